@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A text position range in edit-control positions (0-based, every line break counts two).
+struct Selection {
+    int start = 0;
+    int end = 0;
+    int length() const { return end - start; }
+    bool operator==(const Selection&) const = default;
+};
+
+struct FindOptions {
+    bool matchCase = false;
+    bool wholeWord = false;
+};
+
+// The edit-control semantics the whole program counts in: positions are 0-based and every line
+// break is CR LF, two characters, in lengths, selections, searches and replacements. Text read
+// through this interface has CR LF line breaks. Widget-free so the spelling engine can use it.
+class EditControl {
+public:
+    static constexpr int MaxTextLength = 1000000;
+
+    virtual ~EditControl() = default;
+
+    // O(1) or O(log n): called on every mouse move.
+    virtual int textLength() const = 0;
+    virtual Selection selection() const = 0;
+    virtual bool canUndo() const = 0;
+
+    virtual QString text() const = 0;
+    // Replaces the whole text; LF, CR and CR LF breaks are all accepted. Clears undo.
+    virtual void setText(const QString& text) = 0;
+    virtual void setSelection(int start, int end) = 0;
+    virtual QString selectedText() const = 0;
+    // Replaces the selection and leaves the caret after the inserted text, nothing selected.
+    // Returns false (and changes nothing) when the result would exceed maxLength().
+    virtual bool replaceSelection(const QString& text, bool canUndo) = 0;
+
+    virtual void cut() = 0;
+    virtual void copy() = 0;
+    virtual void paste() = 0;
+    // Deletes the selection (the Delete command).
+    virtual void clearSelection() = 0;
+    virtual void undo() = 0;
+    virtual void emptyUndoBuffer() = 0;
+
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+
+    // First match of `what` starting in [from, to] (to == -1: the end), or -1.
+    virtual int findText(const QString& what, int from, int to, FindOptions options) const = 0;
+
+    virtual int lineCount() const = 0;
+    // Line holding position `pos`; pos == -1 means the start of the selection (or the caret).
+    virtual int lineFromChar(int pos) const = 0;
+    // Position of the first character of `line`; line == -1 means the caret's line.
+    virtual int lineIndex(int line) const = 0;
+    virtual int firstVisibleLine() const = 0;
+
+    virtual int maxLength() const = 0;
+    virtual void setHideSelection(bool hide) = 0;
+
+    // Screen geometry for keeping a dialog off the current word.
+    virtual int clientOriginScreenY() const = 0;
+    // True for a plain multi-line memo; false for the rich-edit main text control and single lines.
+    virtual bool isPlainMemo() const = 0;
+    // Line height in pixels derived from the font, as the memo lays out its lines.
+    virtual int lineHeight() const = 0;
+    // Paint now, so a selection shows while another window has the focus.
+    virtual void repaintNow() = 0;
+};
+
+} // namespace platform

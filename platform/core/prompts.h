@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+enum class MessageKind { Warning, Information, Confirmation, Error };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// Modal message boxes. The first button is the default; Escape answers Cancel, or No where there
+// is no Cancel, or OK in an OK box. Tests use a scripted double that asserts every box.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    virtual Answer message(MessageKind kind, const QString& text, Buttons buttons) = 0;
+};
+
+} // namespace platform

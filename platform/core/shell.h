@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Starting other programs. Every launch passes an argument list; nothing goes through a shell
+// command line, so a path is always exactly one argument.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Opens the document in the desktop's word processor. False when nothing could be started.
+    virtual bool launchWordProcessor(const QString& path, const QString& workingDir) = 0;
+    virtual bool dialerAvailable() const = 0;
+    virtual bool launchDialer() = 0;
+    virtual bool launchFileManager() = 0;
+};
+
+} // namespace platform
