@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/clipboard.h"
+#include "platform/core/helpviewer.h"
+#include "platform/core/prompts.h"
+#include "platform/core/settingsbackend.h"
+#include "platform/core/shell.h"
+#include "platform/core/system.h"
+#include "platform/dialogs.h"
+
+// Everything the application asks of the outside world. main() passes the Qt implementations;
+// tests pass scripted doubles.
+struct Services {
+    platform::Prompts& prompts;
+    platform::Dialogs& dialogs;
+    platform::Shell& shell;
+    platform::HelpViewer& help;
+    platform::System& system;
+    platform::Clipboard& clipboard;
+    platform::SettingsBackend& settings;
+};
