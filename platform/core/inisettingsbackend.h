@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/settingsbackend.h"
+
+#include <QSettings>
+
+namespace platform {
+
+// The settings store on QSettings: the registry key HKEY_CURRENT_USER\Software\Orvane on Windows,
+// elsewhere the INI file Orvane.ini in the user's configuration folder (XDG_CONFIG_HOME honoured).
+// A section is a group. Values go in and come out as text, never as typed variants.
+class IniSettingsBackend : public SettingsBackend {
+public:
+    // The platform's own store.
+    IniSettingsBackend();
+    // An INI file at `iniFile`, whatever the platform.
+    explicit IniSettingsBackend(const QString& iniFile);
+
+    // Where the INI store lives on platforms without a registry.
+    static QString defaultIniPath();
+
+    bool sectionExists(const QString& section) const override;
+    std::optional<QString> readText(const QString& section, const QString& entry) const override;
+    void writeText(const QString& section, const QString& entry, const QString& value) override;
+    void flush() override;
+
+private:
+    bool writable() const;
+
+    mutable QSettings settings_;
+};
+
+} // namespace platform

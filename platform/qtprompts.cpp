@@ -1,0 +1,95 @@
+#include "platform/qtprompts.h"
+
+namespace platform {
+
+namespace {
+
+struct KindLook {
+    QMessageBox::Icon icon;
+    const char* caption;
+};
+
+KindLook lookOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Warning:
+        return {QMessageBox::Warning, "Warning"};
+    case MessageKind::Information:
+        return {QMessageBox::Information, "Information"};
+    case MessageKind::Confirmation:
+        return {QMessageBox::Question, "Confirm"};
+    case MessageKind::Error:
+        return {QMessageBox::Critical, "Error"};
+    }
+    return {QMessageBox::NoIcon, ""};
+}
+
+QList<QMessageBox::StandardButton> buttonsOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return {QMessageBox::Ok};
+    case Buttons::OkCancel:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+QMessageBox::StandardButton escapeOf(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::YesNo:
+        return QMessageBox::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::Cancel;
+}
+
+// The answer a box gives when it is closed some other way than by its buttons.
+Answer escapeAnswer(Buttons buttons) {
+    return answerFor(escapeOf(buttons));
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString& text, Buttons buttons,
+                                             QWidget* parent) {
+    const KindLook look = lookOf(kind);
+    auto box = std::make_unique<QMessageBox>(look.icon, QString::fromLatin1(look.caption), text,
+                                             QMessageBox::NoButton, parent);
+    const QList<QMessageBox::StandardButton> order = buttonsOf(buttons);
+    for (QMessageBox::StandardButton b : order)
+        box->addButton(b);
+    box->setDefaultButton(order.first());
+    box->setEscapeButton(box->button(escapeOf(buttons)));
+    return box;
+}
+
+Answer answerFor(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+Answer QtPrompts::message(MessageKind kind, const QString& text, Buttons buttons) {
+    const auto box = buildMessageBox(kind, text, buttons, parent_);
+    box->exec();
+    QAbstractButton* clicked = box->clickedButton();
+    if (!clicked)
+        return escapeAnswer(buttons);
+    return answerFor(box->standardButton(clicked));
+}
+
+} // namespace platform
