@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 namespace platform {
@@ -14,6 +15,13 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual Answer message(MessageKind kind, const QString& text, Buttons buttons) = 0;
+    // The same box with its top-left corner at `topLeft` on the screen. Doubles that do not care
+    // where a box stands keep this default.
+    virtual Answer messageAt(MessageKind kind, const QString& text, Buttons buttons,
+                             QPoint topLeft) {
+        Q_UNUSED(topLeft);
+        return message(kind, text, buttons);
+    }
 };
 
 } // namespace platform
