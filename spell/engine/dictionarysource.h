@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// The bytes of a main dictionary, read on demand. Open's path overload wraps a file in one;
+// tests and the fuzzer hand over bytes in memory.
+class DictionarySource {
+public:
+    virtual ~DictionarySource() = default;
+    virtual qint64 size() const = 0;
+    // Copies up to `length` bytes at `offset` into `to`; returns how many were copied (fewer at
+    // the end). Throws TEDictionaryFileError when the bytes cannot be read.
+    virtual qint64 read(qint64 offset, char* to, qint64 length) = 0;
+};
+
+// Bytes held in memory.
+std::unique_ptr<DictionarySource> memoryDictionarySource(QByteArray bytes);
+
+// A file opened read-only, read through a memory map when the system allows one. Throws
+// TEDictionaryFileError when it cannot be opened.
+std::unique_ptr<DictionarySource> fileDictionarySource(const QString& path);
