@@ -1,0 +1,97 @@
+#include "edit/finddialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace edit {
+
+namespace {
+
+// Wide enough for a few words, as the desktop's own find boxes are.
+constexpr int FieldWidthInChars = 30;
+
+QCheckBox* checkBox(const QString& text, const QString& name) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace
+
+FindDialog::FindDialog(QWidget* parent)
+    : QDialog(parent), findWhat_(new QLineEdit),
+      wholeWord_(checkBox(tr("Match &whole word only"), "chkWholeWord")),
+      matchCase_(checkBox(tr("Match &case"), "chkMatchCase")), fields_(new QFormLayout),
+      buttons_(new QVBoxLayout) {
+    setObjectName("FindDialog1");
+    setWindowTitle(tr("Find"));
+    setModal(false);
+
+    findWhat_->setObjectName("edtFindWhat");
+    findWhat_->setMinimumWidth(fontMetrics().averageCharWidth() * FieldWidthInChars);
+    fields_->addRow(tr("Fi&nd what:"), findWhat_);
+
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(wholeWord_);
+    checks->addWidget(matchCase_);
+
+    auto* findNextButton = new QPushButton(tr("&Find Next"));
+    findNextButton->setObjectName("btnFindNext");
+    findNextButton->setDefault(true);
+    auto* cancel = new QPushButton(tr("Cancel"));
+    cancel->setObjectName("btnCancel");
+    buttons_->addWidget(cancel);
+    buttons_->addStretch();
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(fields_, 0, 0);
+    grid->setRowStretch(1, 1);
+    grid->addLayout(checks, 2, 0);
+    grid->addLayout(buttons_, 0, 1, 3, 1);
+    grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(findNextButton, &QPushButton::clicked, this, &FindDialog::findNext);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(findWhat_, &QLineEdit::textChanged, this, &FindDialog::updateCommands);
+    addCommand(findNextButton);
+}
+
+QString FindDialog::findWhat() const {
+    return findWhat_->text();
+}
+
+platform::FindOptions FindDialog::options() const {
+    return {.matchCase = matchCase_->isChecked(), .wholeWord = wholeWord_->isChecked()};
+}
+
+void FindDialog::showOrRaise() {
+    show();
+    raise();
+    activateWindow();
+    findWhat_->setFocus();
+    findWhat_->selectAll();
+}
+
+void FindDialog::addField(const QString& label, QLineEdit* edit) {
+    edit->setMinimumWidth(findWhat_->minimumWidth());
+    fields_->addRow(label, edit);
+}
+
+void FindDialog::addCommand(QPushButton* button) {
+    buttons_->insertWidget(int(commands_.size()), button);
+    commands_.append(button);
+    updateCommands();
+}
+
+void FindDialog::updateCommands() {
+    const bool canSearch = !findWhat_->text().isEmpty();
+    for (QPushButton* button : commands_)
+        button->setEnabled(canSearch);
+}
+
+} // namespace edit
