@@ -58,9 +58,9 @@ public:
     bool IsOpen() const { return isOpen_; }
     const QString& DictionaryFile() const { return dictionaryFile_; }
     const QString& UserDictionaryFile() const { return userDictionaryFile_; }
-    const std::array<char, HeaderSize>& Header() const { return header_; }
-    int BlockSize() const { return BlockSizeBytes; }
-    std::int16_t EntriesPerBlock() const { return EntriesPerBlockCount; }
+    const std::array<char, dct::HeaderSize>& Header() const { return header_; }
+    int BlockSize() const { return dct::BlockSizeBytes; }
+    std::int16_t EntriesPerBlock() const { return dct::EntriesPerBlockCount; }
     std::int32_t BlockNumber() const { return blockNumber_; }
     const TUserWords& UserWords() const { return userWords_; }
     std::int32_t UserFileSize() const { return userFileSize_; }
@@ -79,8 +79,8 @@ private:
     std::unique_ptr<DictionarySource> file_;
     QString dictionaryFile_;
     QString userDictionaryFile_;
-    std::array<char, HeaderSize> header_{};
-    std::unique_ptr<std::array<char, BlockSizeBytes>> block_;
+    std::array<char, dct::HeaderSize> header_{};
+    std::unique_ptr<std::array<char, dct::BlockSizeBytes>> block_;
     std::int32_t blockNumber_ = 0;
     TUserWords userWords_;
     std::int32_t userFileSize_ = 0;

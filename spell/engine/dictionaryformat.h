@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace dct {
+
 // Layout of a .DCT file: an 83-byte header, then 4-byte little-endian nodes of a letter tree.
 // Node n (from 1) lies at HeaderSize + 4 * (n - 1), in block (n - 1) / 128 at slot (n - 1) % 128.
 inline constexpr int HeaderSize = 83;
@@ -18,7 +20,8 @@ inline constexpr std::uint32_t MaxNodes = 4194303; // 22 bits of Child
 inline constexpr int MaxRootNodes = 255;           // the suggestion search counts with 8 bits
 // A valid list holds each letter once, so no sibling run is longer than this.
 inline constexpr int MaxSiblingRun = 256;
-inline constexpr int MaxWordLength = 50;
+
+} // namespace dct
 
 // One node of the letter tree, unpacked.
 struct TDictNode {
@@ -37,6 +40,8 @@ struct TDictNode {
     bool operator==(const TDictNode&) const = default;
 };
 
+namespace dct {
+
 // Block and slot of node n (n >= 1), as ReadEntry finds them.
 struct NodePlace {
     std::int16_t block;
@@ -49,3 +54,5 @@ constexpr NodePlace placeOfNode(std::uint32_t n) {
         return {std::int16_t(q), int(r) - 1};
     return {std::int16_t(q - 1), EntriesPerBlockCount - 1};
 }
+
+} // namespace dct

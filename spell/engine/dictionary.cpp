@@ -1,0 +1,220 @@
+#include "spell/engine/dictionary.h"
+
+#include "platform/core/prompts.h"
+#include "spell/engine/charsets.h"
+#include "spell/engine/lookup.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool instanceExists = false;
+
+const char* const corruptMessage = "Dictionary Corrupt.";
+
+std::string fileError(const QString& what, const QString& path, const QString& reason) {
+    return QStringLiteral("%1 %2: %3").arg(what, path, reason).toStdString();
+}
+
+int lastSeparator(const QString& path) {
+    return std::max({path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')),
+                     path.lastIndexOf(QLatin1Char('/'))});
+}
+
+// The folder of `dictionaryPath` (up to its last separator) and the name part of `userName`.
+QString userDictionaryPath(const QString& dictionaryPath, const QString& userName) {
+    return dictionaryPath.left(lastSeparator(dictionaryPath) + 1) +
+           userName.mid(lastSeparator(userName) + 1);
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TEDictionaryFileError(
+            fileError(QStringLiteral("Cannot read user dictionary"), path, file.errorString()));
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TEDictionaryFileError(
+            fileError(QStringLiteral("Cannot read user dictionary"), path, file.errorString()));
+    return text;
+}
+
+} // namespace
+
+TDictionary::TDictionary(platform::Prompts& prompts) : prompts_(prompts) {
+    if (instanceExists) {
+        prompts_.message(platform::MessageKind::Error,
+                         QStringLiteral("Programmer Error. Only one dictionary\robject can be "
+                                        "initialized at once."),
+                         platform::Buttons::Ok);
+        throw TEDictionaryInUse("Multiple Dictionaries not supported.");
+    }
+    instanceExists = true;
+}
+
+TDictionary::~TDictionary() {
+    // A destructor cannot report; Close has already written the words at the end of each check.
+    try {
+        Close();
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): Close released the file
+    }
+    instanceExists = false;
+}
+
+bool TDictionary::Open(const QString& DictFileName, const QString& UserFileName) {
+    if (!QFileInfo(DictFileName).isFile())
+        return false;
+    if (isOpen_)
+        Close();
+    dictionaryFile_ = DictFileName;
+    openSource(fileDictionarySource(DictFileName));
+    try {
+        userDictionaryFile_ = userDictionaryPath(DictFileName, UserFileName);
+        loadUserDictionary();
+    } catch (...) {
+        releaseMain();
+        throw;
+    }
+    isOpen_ = true;
+    return true;
+}
+
+void TDictionary::Open(std::unique_ptr<DictionarySource> source,
+                       const QString& userDictionaryFile) {
+    if (isOpen_)
+        Close();
+    dictionaryFile_.clear();
+    openSource(std::move(source));
+    try {
+        userDictionaryFile_ = userDictionaryFile;
+        loadUserDictionary();
+    } catch (...) {
+        releaseMain();
+        throw;
+    }
+    isOpen_ = true;
+}
+
+void TDictionary::openSource(std::unique_ptr<DictionarySource> source) {
+    block_ = std::make_unique<std::array<char, dct::BlockSizeBytes>>();
+    try {
+        if (source->read(0, header_.data(), dct::HeaderSize) < dct::HeaderSize)
+            throw TEDictionaryFileError(
+                fileError(QStringLiteral("Cannot read dictionary"), dictionaryFile_,
+                          QStringLiteral("the file is shorter than its header")));
+        char signature[dct::SignatureSize] = {};
+        std::memcpy(signature, dct::SignatureText.data(), dct::SignatureText.size());
+        if (std::memcmp(header_.data() + dct::SignatureOffset, signature, dct::SignatureSize) != 0)
+            throw TEDictionaryCorrupt(corruptMessage);
+        nodeCount_ = std::uint32_t(
+            std::min<qint64>((source->size() - dct::HeaderSize) / dct::NodeSize, dct::MaxNodes));
+        file_ = std::move(source);
+        checkRootList();
+        LoadBlock(0);
+    } catch (...) {
+        releaseMain();
+        throw;
+    }
+}
+
+// The root list must lie in the file and end within its limit; the suggestion search relies on it.
+void TDictionary::checkRootList() {
+    for (std::uint32_t n = 1;; ++n) {
+        if (n > std::uint32_t(dct::MaxRootNodes))
+            throw TEDictionaryCorrupt(corruptMessage);
+        if (ReadEntry(n).LastSibling)
+            return;
+    }
+}
+
+void TDictionary::loadUserDictionary() {
+    if (userDictionaryFile_.isEmpty() || !QFileInfo::exists(userDictionaryFile_)) {
+        userFileSize_ = 0;
+        return;
+    }
+    const QByteArray text = readWholeFile(userDictionaryFile_);
+    userFileSize_ =
+        std::int32_t(std::min<qint64>(QFileInfo(userDictionaryFile_).size(), INT32_MAX));
+    userWords_.clear();
+    userWords_.addLines(text);
+}
+
+void TDictionary::releaseMain() {
+    file_.reset();
+    block_.reset();
+    nodeCount_ = 0;
+    isOpen_ = false;
+}
+
+void TDictionary::Close() {
+    try {
+        if (userWordsChanged_)
+            SaveUserDictionary();
+    } catch (...) {
+        releaseMain();
+        throw;
+    }
+    releaseMain();
+}
+
+bool TDictionary::AddWord(const std::string& word) {
+    const std::string cut = word.substr(0, MaxWordLength);
+    if (Lookup(cut))
+        return false;
+    userWords_.add(lookupForm(cut));
+    userWordsChanged_ = true;
+    return true;
+}
+
+// Merges the file as it is now whether or not its size changed: a same-size edit made elsewhere
+// would otherwise be overwritten. Words loaded from it are in UserWords already, so an unchanged
+// file adds nothing.
+void TDictionary::SaveUserDictionary() {
+    if (userDictionaryFile_.isEmpty())
+        return;
+    if (QFileInfo::exists(userDictionaryFile_))
+        userWords_.addLines(readWholeFile(userDictionaryFile_));
+    QSaveFile out(userDictionaryFile_);
+    const QByteArray text = userWords_.toText();
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        throw TEDictionaryFileError(fileError(QStringLiteral("Cannot write user dictionary"),
+                                              userDictionaryFile_, out.errorString()));
+}
+
+void TDictionary::LoadBlock(std::int16_t b) {
+    if (!file_)
+        throw std::logic_error("TDictionary::LoadBlock on a closed dictionary");
+    blockNumber_ = b;
+    qint64 got = 0;
+    if (b >= 0)
+        got = file_->read(dct::HeaderSize + qint64(b) * dct::BlockSizeBytes, block_->data(),
+                          dct::BlockSizeBytes);
+    std::fill(block_->begin() + got, block_->end(), 0);
+}
+
+TDictNode TDictionary::ReadEntry(std::uint32_t n) {
+    if (n == 0 || n > nodeCount_)
+        throw TEDictionaryCorrupt(corruptMessage);
+    const dct::NodePlace place = dct::placeOfNode(n);
+    if (place.block != blockNumber_)
+        LoadBlock(place.block);
+    const auto* p =
+        reinterpret_cast<const unsigned char*>(block_->data()) + place.slot * dct::NodeSize;
+    return TDictNode::fromRaw(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                              std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
+TDictNode TDictionary::FindLetter(std::uint32_t first, char letter) {
+    std::uint32_t n = first;
+    TDictNode node = ReadEntry(n);
+    for (int run = 1; node.Letter != letter && !node.LastSibling; ++run) {
+        if (run == dct::MaxSiblingRun)
+            throw TEDictionaryCorrupt(corruptMessage);
+        node = ReadEntry(++n);
+    }
+    return node;
+}

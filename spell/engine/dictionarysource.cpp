@@ -1,0 +1,74 @@
+#include "spell/engine/dictionarysource.h"
+
+#include "spell/engine/dictionaryerrors.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+qint64 copyFrom(const char* data, qint64 size, qint64 offset, char* to, qint64 length) {
+    if (offset < 0 || offset >= size || length <= 0)
+        return 0;
+    const qint64 n = std::min(length, size - offset);
+    std::memcpy(to, data + offset, size_t(n));
+    return n;
+}
+
+class MemorySource : public DictionarySource {
+public:
+    explicit MemorySource(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    qint64 size() const override { return bytes_.size(); }
+    qint64 read(qint64 offset, char* to, qint64 length) override {
+        return copyFrom(bytes_.constData(), bytes_.size(), offset, to, length);
+    }
+
+private:
+    QByteArray bytes_;
+};
+
+// Unbuffered, so the file object holds no read buffer of its own; a map makes a block load a
+// copy instead of a system call.
+class FileSource : public DictionarySource {
+public:
+    explicit FileSource(const QString& path) : file_(path) {
+        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw TEDictionaryFileError(QStringLiteral("Cannot open dictionary %1: %2")
+                                            .arg(path, file_.errorString())
+                                            .toStdString());
+        size_ = file_.size();
+        if (size_ > 0)
+            map_ = reinterpret_cast<const char*>(file_.map(0, size_));
+    }
+    qint64 size() const override { return size_; }
+    qint64 read(qint64 offset, char* to, qint64 length) override {
+        if (map_)
+            return copyFrom(map_, size_, offset, to, length);
+        if (offset < 0 || offset >= size_ || length <= 0)
+            return 0;
+        qint64 n = -1;
+        if (file_.seek(offset))
+            n = file_.read(to, std::min(length, size_ - offset));
+        if (n < 0)
+            throw TEDictionaryFileError(QStringLiteral("Cannot read dictionary %1: %2")
+                                            .arg(file_.fileName(), file_.errorString())
+                                            .toStdString());
+        return n;
+    }
+
+private:
+    QFile file_;
+    qint64 size_ = 0;
+    const char* map_ = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<DictionarySource> memoryDictionarySource(QByteArray bytes) {
+    return std::make_unique<MemorySource>(std::move(bytes));
+}
+
+std::unique_ptr<DictionarySource> fileDictionarySource(const QString& path) {
+    return std::make_unique<FileSource>(path);
+}

@@ -1,0 +1,47 @@
+#include "spell/engine/lookup.h"
+
+#include "spell/engine/charsets.h"
+#include "spell/engine/dictionary.h"
+
+namespace {
+
+// Writes the lookup form of `word` into `out` (room for MaxWordLength bytes); returns its length.
+int normalise(std::string_view word, char* out) {
+    const int length = int(std::min<size_t>(word.size(), MaxWordLength));
+    for (int i = 0; i < length; ++i) {
+        const char c = word[size_t(i)];
+        out[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    }
+    if (length >= 2 && out[length - 2] == '\'' && out[length - 1] == 's')
+        return length - 2;
+    return length;
+}
+
+} // namespace
+
+std::string lookupForm(std::string_view word) {
+    char form[MaxWordLength];
+    return std::string(form, size_t(normalise(word, form)));
+}
+
+bool TDictionary::Lookup(const std::string& word) {
+    char form[MaxWordLength];
+    const int length = normalise(word, form);
+    if (!userWords_.isEmpty() && userWords_.contains(std::string(form, size_t(length))))
+        return true;
+    if (!file_)
+        return false;
+    std::uint32_t n = 1;
+    for (int i = 0; i < length;) {
+        const TDictNode node = FindLetter(n, form[i]);
+        if (node.Letter != form[i])
+            return false;
+        ++i;
+        if (i == length && node.EndOfWord)
+            return true;
+        n = node.Child;
+        if (n == 0)
+            return false;
+    }
+    return false;
+}

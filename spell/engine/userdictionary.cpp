@@ -1,0 +1,99 @@
+#include "spell/engine/userdictionary.h"
+
+#include "spell/engine/charsets.h"
+
+#include <QCollator>
+#include <algorithm>
+
+namespace {
+
+QString unicodeForm(const std::string& word) {
+    QString text;
+    text.reserve(qsizetype(word.size()));
+    for (const char c : word)
+        text.append(QChar(cp437ToUnicode(static_cast<unsigned char>(c))));
+    return text;
+}
+
+const QCollator& collator() {
+    static const QCollator instance = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return instance;
+}
+
+} // namespace
+
+TUserWords::TUserWords() = default;
+
+int TUserWords::compare(const QString& a, const QString& b) const {
+    return collator().compare(a, b);
+}
+
+std::vector<TUserWords::Entry>::const_iterator TUserWords::lowerBound(const QString& key) const {
+    return std::lower_bound(
+        entries_.begin(), entries_.end(), key,
+        [this](const Entry& e, const QString& k) { return compare(e.key, k) < 0; });
+}
+
+bool TUserWords::add(const std::string& word) {
+    QString key = unicodeForm(word);
+    const auto at = lowerBound(key);
+    if (at != entries_.end() && compare(at->key, key) == 0)
+        return false;
+    entries_.insert(at, Entry{word, std::move(key)});
+    return true;
+}
+
+bool TUserWords::contains(const std::string& word) const {
+    const QString key = unicodeForm(word);
+    const auto at = lowerBound(key);
+    return at != entries_.end() && compare(at->key, key) == 0;
+}
+
+void TUserWords::clear() {
+    entries_.clear();
+}
+
+std::vector<std::string> TUserWords::words() const {
+    std::vector<std::string> result;
+    result.reserve(entries_.size());
+    for (const Entry& e : entries_)
+        result.push_back(e.word);
+    return result;
+}
+
+void TUserWords::addLines(const QByteArray& text) {
+    for (const std::string& line : userDictionaryLines(text))
+        add(line);
+}
+
+QByteArray TUserWords::toText() const {
+    QByteArray text;
+    for (const Entry& e : entries_) {
+        text.append(e.word.data(), qsizetype(e.word.size()));
+        text.append("\r\n");
+    }
+    return text;
+}
+
+std::vector<std::string> userDictionaryLines(const QByteArray& text) {
+    std::vector<std::string> lines;
+    const qsizetype zero = text.indexOf('\0');
+    const qsizetype end = zero < 0 ? text.size() : zero;
+    qsizetype i = 0;
+    while (i < end) {
+        qsizetype j = i;
+        while (j < end && text[j] != '\r' && text[j] != '\n')
+            ++j;
+        lines.emplace_back(text.constData() + i, size_t(j - i));
+        if (j < end && text[j] == '\r')
+            ++j;
+        if (j < end && text[j] == '\n')
+            ++j;
+        i = j;
+    }
+    return lines;
+}
