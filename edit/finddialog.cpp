@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,51 +15,51 @@ namespace {
 // Wide enough for a few words, as the desktop's own find boxes are.
 constexpr int FieldWidthInChars = 30;
 
-QCheckBox* checkBox(const QString& text, const QString& name) {
-    auto* box = new QCheckBox(text);
+QCheckBox* checkBox(const QString& text, const QString& name, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
     return box;
 }
 
 } // namespace
 
+// The layouts are put in place before any widget goes into them, so every widget has its parent,
+// font and style from the start and the label column is measured right.
 FindDialog::FindDialog(QWidget* parent)
-    : QDialog(parent), findWhat_(new QLineEdit),
-      wholeWord_(checkBox(tr("Match &whole word only"), "chkWholeWord")),
-      matchCase_(checkBox(tr("Match &case"), "chkMatchCase")), fields_(new QFormLayout),
+    : QDialog(parent), findWhat_(new QLineEdit(this)),
+      wholeWord_(checkBox(tr("Match &whole word only"), "chkWholeWord", this)),
+      matchCase_(checkBox(tr("Match &case"), "chkMatchCase", this)), fields_(new QFormLayout),
       buttons_(new QVBoxLayout) {
     setObjectName("FindDialog1");
     setWindowTitle(tr("Find"));
     setModal(false);
 
-    findWhat_->setObjectName("edtFindWhat");
-    findWhat_->setMinimumWidth(fontMetrics().averageCharWidth() * FieldWidthInChars);
-    fields_->addRow(tr("Fi&nd what:"), findWhat_);
-
     auto* checks = new QVBoxLayout;
-    checks->addWidget(wholeWord_);
-    checks->addWidget(matchCase_);
-
-    auto* findNextButton = new QPushButton(tr("&Find Next"));
-    findNextButton->setObjectName("btnFindNext");
-    findNextButton->setDefault(true);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName("btnCancel");
-    buttons_->addWidget(cancel);
-    buttons_->addStretch();
-
     auto* grid = new QGridLayout(this);
     grid->addLayout(fields_, 0, 0);
     grid->setRowStretch(1, 1);
     grid->addLayout(checks, 2, 0);
     grid->addLayout(buttons_, 0, 1, 3, 1);
-    grid->setHorizontalSpacing(grid->horizontalSpacing() * 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    findWhat_->setObjectName("edtFindWhat");
+    findWhat_->setMinimumWidth(fontMetrics().averageCharWidth() * FieldWidthInChars);
+    addField(tr("Fi&nd what:"), findWhat_);
+    checks->addWidget(wholeWord_);
+    checks->addWidget(matchCase_);
+
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName("btnCancel");
+    buttons_->addWidget(cancel);
+    buttons_->addStretch();
+    auto* findNextButton = new QPushButton(tr("&Find Next"), this);
+    findNextButton->setObjectName("btnFindNext");
+    findNextButton->setDefault(true);
+    addCommand(findNextButton);
 
     connect(findNextButton, &QPushButton::clicked, this, &FindDialog::findNext);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(findWhat_, &QLineEdit::textChanged, this, &FindDialog::updateCommands);
-    addCommand(findNextButton);
 }
 
 QString FindDialog::findWhat() const {
@@ -79,7 +80,9 @@ void FindDialog::showOrRaise() {
 
 void FindDialog::addField(const QString& label, QLineEdit* edit) {
     edit->setMinimumWidth(findWhat_->minimumWidth());
-    fields_->addRow(label, edit);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(edit);
+    fields_->addRow(caption, edit);
 }
 
 void FindDialog::addCommand(QPushButton* button) {

@@ -5,16 +5,17 @@
 
 namespace edit {
 
-ReplaceDialog::ReplaceDialog(QWidget* parent) : FindDialog(parent), replaceWith_(new QLineEdit) {
+ReplaceDialog::ReplaceDialog(QWidget* parent)
+    : FindDialog(parent), replaceWith_(new QLineEdit(this)) {
     setObjectName("ReplaceDialog1");
     setWindowTitle(tr("Replace"));
 
     replaceWith_->setObjectName("edtReplaceWith");
     addField(tr("Re&place with:"), replaceWith_);
 
-    auto* replaceButton = new QPushButton(tr("&Replace"));
+    auto* replaceButton = new QPushButton(tr("&Replace"), this);
     replaceButton->setObjectName("btnReplace");
-    auto* replaceAllButton = new QPushButton(tr("Replace &All"));
+    auto* replaceAllButton = new QPushButton(tr("Replace &All"), this);
     replaceAllButton->setObjectName("btnReplaceAll");
     addCommand(replaceButton);
     addCommand(replaceAllButton);
