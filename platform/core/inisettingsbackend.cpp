@@ -1,6 +1,7 @@
 #include "platform/core/inisettingsbackend.h"
 
-#include <QFile>
+#include "platform/core/readonlyfile.h"
+
 #include <QStandardPaths>
 
 namespace platform {
@@ -69,10 +70,7 @@ bool IniSettingsBackend::writable() const {
         return false;
     if (settings_.format() != QSettings::IniFormat)
         return true;
-    // A file its owner marked read-only stays unchanged, even for a user whom the system would
-    // let write it anyway.
-    const QFile file(settings_.fileName());
-    return !file.exists() || file.permissions().testFlag(QFileDevice::WriteOwner);
+    return !isReadOnlyFile(settings_.fileName());
 }
 
 } // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/helpwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace platform {
+
+namespace {
+
+const char* howToUseHtml = R"(<h1>How to use Help</h1>
+<p>Help shows the program's help pages. Click an underlined link to go to its topic.</p>
+<ul>
+<li><b>Contents</b> returns to the list of topics.</li>
+<li><b>Back</b> returns to the page you saw before.</li>
+<li>Type a word in the <b>Find</b> box and press Enter to go to its next appearance;
+press Enter again to go on searching.</li>
+</ul>
+<p>Press Esc or close the window to leave Help.</p>)";
+
+} // namespace
+
+QString resolveHelpFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists())
+        return path;
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    }
+    return path;
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(tr("Help"));
+    resize(640, 560);
+
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(tr("&Back"), this);
+    auto* findLabel = new QLabel(tr("&Find:"), this);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("helpSearch"));
+    search_->setClearButtonEnabled(true);
+    findLabel->setBuddy(search_);
+    status_ = new QLabel(this);
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenExternalLinks(true);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(contents);
+    bar->addWidget(back);
+    bar->addSpacing(12);
+    bar->addWidget(findLabel);
+    bar->addWidget(search_, 1);
+    bar->addWidget(status_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(browser_, 1);
+
+    connect(contents, &QPushButton::clicked, this, &HelpWindow::showContents);
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    back->setEnabled(false);
+    connect(search_, &QLineEdit::returnPressed, this, &HelpWindow::findNext);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? tr("Help") : title);
+    });
+}
+
+void HelpWindow::showFile(const QString& helpFile) {
+    file_ = resolveHelpFile(helpFile);
+    showContents();
+    present();
+}
+
+void HelpWindow::showContents() {
+    status_->clear();
+    if (!QFileInfo(file_).isFile()) {
+        browser_->clear();
+        browser_->setHtml(tr("<p>Cannot find the help file %1.</p>")
+                              .arg(QDir::toNativeSeparators(file_).toHtmlEscaped()));
+        setWindowTitle(tr("Help"));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath());
+    if (browser_->source() == url)
+        browser_->home();
+    else
+        browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void HelpWindow::showHowToUse() {
+    status_->clear();
+    browser_->setHtml(QString::fromUtf8(howToUseHtml));
+    setWindowTitle(tr("How to Use Help"));
+    present();
+}
+
+void HelpWindow::startSearch() {
+    search_->setFocus();
+    search_->selectAll();
+}
+
+void HelpWindow::findNext() {
+    const QString what = search_->text();
+    if (what.isEmpty())
+        return;
+    if (browser_->find(what)) {
+        status_->clear();
+        return;
+    }
+    // Go round once from the top before giving up.
+    browser_->moveCursor(QTextCursor::Start);
+    status_->setText(browser_->find(what) ? tr("Search went round to the top.") : tr("Not found."));
+}
+
+void HelpWindow::present() {
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+
+namespace platform {
+
+// The program's own help viewer: one HTML help file in a browser pane, with a contents button
+// and a search box that finds text in the pages.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    void showFile(const QString& helpFile);
+    void showHowToUse();
+    void startSearch();
+
+    QTextBrowser* browser() const { return browser_; }
+    QLineEdit* searchBox() const { return search_; }
+
+private:
+    void showContents();
+    void findNext();
+    void present();
+
+    QTextBrowser* browser_;
+    QLineEdit* search_;
+    QLabel* status_;
+    QString file_;
+};
+
+// `path` itself when it exists, otherwise a file in its folder whose name differs only in case
+// (the program names its help file in capitals); `path` when there is neither.
+QString resolveHelpFile(const QString& path);
+
+} // namespace platform
