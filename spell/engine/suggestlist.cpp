@@ -1,0 +1,114 @@
+#include "spell/engine/suggestlist.h"
+
+#include "spell/engine/charsets.h"
+#include "spell/engine/dictionary.h"
+#include "spell/engine/similarity.h"
+#include "spell/engine/soundcode.h"
+#include "spell/engine/suggestguard.h"
+
+TSuggestion::TSuggestion(std::string_view word, std::int16_t score)
+    : word(word.substr(0, MaxWordLength)), score(score) {}
+
+TSuggestList::TSuggestList(TDictionary* dictionary) : dictionary(dictionary) {}
+
+void TSuggestList::SetTarget(std::uint8_t max, std::string_view target) {
+    maxCount = max;
+    word = std::string(target.substr(0, MaxWordLength));
+    code = SoundCode(word, true);
+    const auto length = static_cast<std::int16_t>(word.size());
+    minLength = static_cast<std::int16_t>(length - 2);
+    maxLength = static_cast<std::int16_t>(length + 2);
+}
+
+void TSuggestList::AddCandidate(std::string_view candidate) {
+    const auto score = static_cast<std::int16_t>(Similarity(word, candidate));
+    TLinkedListNode* lower = Head();
+    while (lower && static_cast<const TSuggestion*>(lower)->Score() >= score)
+        lower = GetNext(lower);
+    if (lower) {
+        InsertBefore(lower, std::make_unique<TSuggestion>(candidate, score));
+        if (Count() > maxCount)
+            DeleteNode(Tail());
+    } else if (Count() < maxCount) {
+        Append(std::make_unique<TSuggestion>(candidate, score));
+    }
+}
+
+// The depth-first walk of the first letter's subtree. A subtree is entered only while the
+// candidate's sound code agrees with the word's, and no deeper than two letters past the word's
+// length or 50 letters.
+class TSuggestList::Walk {
+public:
+    Walk(TSuggestList& list, TDictionary& dictionary)
+        : list(list), dictionary(dictionary), guard(dictionary) {
+        candidate.reserve(MaxWordLength);
+    }
+
+    void run() {
+        const char first = list.word.front();
+        const std::uint32_t child = rootChild(first);
+        if (child == 0)
+            return;
+        candidate.assign(1, first);
+        SoundCoder coder;
+        coder.add(first);
+        walkCandidates(child, coder);
+    }
+
+private:
+    // The root list holds at most 255 nodes; one that does not end by then is not a dictionary.
+    std::uint32_t rootChild(char letter) {
+        for (std::uint32_t n = 1; n <= dct::MaxRootNodes; ++n) {
+            const TDictNode node = dictionary.ReadEntry(n);
+            if (node.Letter == letter)
+                return node.Child;
+            if (node.LastSibling)
+                return 0;
+        }
+        throw TEDictionaryCorrupt("Dictionary Corrupt.");
+    }
+
+    // A candidate sounds alike while its code agrees with the first characters of the word's
+    // code; the prefix agreed already, so only a newly added code character needs checking.
+    bool soundsAlike(SoundCoder& coder, char letter) const {
+        if (!coder.add(letter))
+            return true;
+        const std::string_view code = coder.code();
+        return list.code[code.size() - 1] == code.back();
+    }
+
+    void walkCandidates(std::uint32_t n, const SoundCoder& prefixCode) {
+        guard.enterList(n);
+        while (n != 0) {
+            guard.setCurrent(n);
+            guard.visit();
+            const TDictNode node = dictionary.ReadEntry(n);
+            candidate.push_back(node.Letter);
+            SoundCoder code = prefixCode;
+            if (soundsAlike(code, node.Letter)) {
+                const auto length = static_cast<int>(candidate.size());
+                if (node.EndOfWord && length >= list.minLength && length <= list.maxLength)
+                    list.AddCandidate(candidate);
+                if (node.Child != 0 && length <= list.maxLength && length < MaxWordLength)
+                    walkCandidates(node.Child, code);
+            }
+            candidate.pop_back();
+            if (node.LastSibling)
+                break;
+            ++n;
+        }
+        guard.leaveList();
+    }
+
+    TSuggestList& list;
+    TDictionary& dictionary;
+    SuggestWalkGuard guard;
+    std::string candidate;
+};
+
+void TSuggestList::FindSuggestions(std::uint8_t max, std::string_view target) {
+    SetTarget(max, target);
+    if (word.empty() || maxCount == 0 || !dictionary)
+        return;
+    Walk(*this, *dictionary).run();
+}
