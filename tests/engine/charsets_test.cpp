@@ -21,7 +21,8 @@ TEST(Charsets, DisplayToOemConvertsAndFits) {
     } rows[] = {
         {"plain", "Hello, world", "Hello, world"},
         {"accented in both sets", QString::fromUtf8("café naïve Ñandú"),
-         "caf\x82 na\x8bve \xA5" "and\xA3"},
+         "caf\x82 na\x8bve \xA5"
+         "and\xA3"},
         {"accent the dictionary set lacks", QString::fromUtf8("São Ãgua"), "Sao Agua"},
         {"capital the dictionary set lacks", QString::fromUtf8("ÀÈÉ"), "AE\x90"},
         {"curly apostrophe joins the word", QString::fromUtf8("don’t"), "don't"},

@@ -1,0 +1,32 @@
+#include "buffer.h"
+
+#include <algorithm>
+
+namespace {
+// The text size a buffer assumes when its source cannot tell.
+constexpr int DefaultTextSize = 28671;
+} // namespace
+
+int TAbsBuffer::GetTextSize() const {
+    return DefaultTextSize;
+}
+
+void TAbsBuffer::construct() {
+    Capacity = GetTextSize() + HeadroomBytes;
+    Buffer.assign(Capacity, '\0');
+    ResetPosition();
+    Reload();
+}
+
+char* TAbsBuffer::storageFor(int textSize) {
+    if (textSize > Capacity) {
+        Capacity = textSize + HeadroomBytes;
+        Buffer.resize(Capacity, '\0');
+    }
+    return Buffer.data();
+}
+
+void TAbsBuffer::moveTo(int position) {
+    Position = std::clamp(position, 1, TextSize);
+    Current = Buffer.data() + Position - 1;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bufferpchar.h"
+
+// A buffer over an edit control (the main text control or any single-line edit). The control's
+// positions count a line break as two, as its CR LF text does, so buffer positions are control
+// positions plus one.
+class TCEBuffer : public TPCharBuffer {
+public:
+    explicit TCEBuffer(platform::EditControl& source);
+
+    bool GetModified() const override;
+    void SetModified(bool Value) override;
+    int GetWordScreenY() const override;
+    int GetTextSize() const override;
+    void Reload() override;
+    void SelectWord() override;
+    void ReplaceWord(const QString& NewWord) override;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/editcontrol.h"
+
+namespace testsupport {
+
+// A QString-backed edit control with CR LF text, for tests that need no widgets. Screen geometry
+// is whatever the test sets.
+class FakeEditControl : public platform::EditControl {
+public:
+    explicit FakeEditControl(const QString& text = QString()) { setText(text); }
+
+    int textLength() const override { return static_cast<int>(text_.size()); }
+    platform::Selection selection() const override { return selection_; }
+    bool canUndo() const override { return canUndo_; }
+
+    QString text() const override { return text_; }
+    void setText(const QString& text) override;
+    void setSelection(int start, int end) override;
+    QString selectedText() const override;
+    bool replaceSelection(const QString& text, bool canUndo) override;
+
+    void cut() override;
+    void copy() override;
+    void paste() override { replaceSelection(clipboard_, true); }
+    void clearSelection() override { replaceSelection(QString(), true); }
+    void undo() override;
+    void emptyUndoBuffer() override { canUndo_ = false; }
+
+    bool isModified() const override { return modified_; }
+    void setModified(bool modified) override { modified_ = modified; }
+
+    int findText(const QString& what, int from, int to,
+                 platform::FindOptions options) const override;
+
+    int lineCount() const override {
+        return static_cast<int>(text_.count(QStringLiteral("\r\n"))) + 1;
+    }
+    int lineFromChar(int pos) const override;
+    int lineIndex(int line) const override;
+    int firstVisibleLine() const override { return firstVisibleLine_; }
+
+    int maxLength() const override { return maxLength_; }
+    void setHideSelection(bool hide) override { hideSelection_ = hide; }
+
+    int clientOriginScreenY() const override { return clientOriginScreenY_; }
+    bool isPlainMemo() const override { return plainMemo_; }
+    int lineHeight() const override { return lineHeight_; }
+    void repaintNow() override { ++repaints_; }
+
+    void setFirstVisibleLine(int line) { firstVisibleLine_ = line; }
+    void setMaxLength(int length) { maxLength_ = length; }
+    void setClientOriginScreenY(int y) { clientOriginScreenY_ = y; }
+    void setPlainMemo(bool plainMemo) { plainMemo_ = plainMemo; }
+    void setLineHeight(int height) { lineHeight_ = height; }
+    bool hideSelection() const { return hideSelection_; }
+    int repaints() const { return repaints_; }
+
+private:
+    QString text_;
+    platform::Selection selection_;
+    QString undoText_;
+    bool canUndo_ = false;
+    bool modified_ = false;
+    QString clipboard_;
+    int firstVisibleLine_ = 0;
+    int maxLength_ = MaxTextLength;
+    int clientOriginScreenY_ = 0;
+    bool plainMemo_ = false;
+    int lineHeight_ = 16;
+    bool hideSelection_ = true;
+    int repaints_ = 0;
+};
+
+} // namespace testsupport
