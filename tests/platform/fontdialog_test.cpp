@@ -1,0 +1,35 @@
+#include "platform/fontdialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FontDialog, ApplyHandsOverTheCurrentFontAndColourAndStaysOpen) {
+    QFont initial("Arial", 10);
+    std::vector<platform::FontChoice> applied;
+    platform::FontDialog dialog(
+        {initial, Qt::black}, [&](const platform::FontChoice& c) { applied.push_back(c); },
+        nullptr);
+    dialog.show();
+    ASSERT_NE(dialog.applyButton(), nullptr);
+    ASSERT_NE(dialog.colorBox(), nullptr);
+    EXPECT_EQ(dialog.colorBox()->currentText(), "Black");
+
+    dialog.colorBox()->setCurrentIndex(dialog.colorBox()->findText("Red"));
+    dialog.applyButton()->click();
+
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].color, QColor(Qt::red));
+    EXPECT_EQ(applied[0].font, dialog.currentFont());
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(FontDialog, KeepsAColourOutsideTheBasicSixteen) {
+    const QColor custom(0x12, 0x34, 0x56);
+    platform::FontDialog dialog({QFont("Arial", 10), custom}, {}, nullptr);
+    EXPECT_EQ(dialog.currentChoice().color, custom);
+}
+
+} // namespace
