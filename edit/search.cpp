@@ -66,6 +66,8 @@ void FindNextMatch(const QString& text, platform::FindOptions options, SearchSta
 }
 
 void replaceMatches(const ReplaceRequest& request, SearchState& state, const SearchHost& host) {
+    if (request.findWhat.isEmpty())
+        return;
     do {
         if (host.memo.selectedText() != request.findWhat)
             FindNextMatch(request.findWhat, request.options, state, host);
