@@ -113,8 +113,10 @@ void TDictionary::openSource(std::unique_ptr<DictionarySource> source) {
         nodeCount_ = std::uint32_t(
             std::min<qint64>((source->size() - dct::HeaderSize) / dct::NodeSize, dct::MaxNodes));
         file_ = std::move(source);
-        checkRootList();
         LoadBlock(0);
+        checkRootList();
+        if (blockNumber_ != 0)
+            LoadBlock(0);
     } catch (...) {
         releaseMain();
         throw;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "spell/engine/charsets.h"
+#include "spell/engine/dictionary.h"
+#include "spell/engine/dictionaryformat.h"
+#include "tools/mkdct/dctbuilder.h"
+#include "tools/mkdct/wordlist.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace dictionarytest {
+
+// Code page 437 bytes for text written in the test sources.
+inline std::string oem(const char* utf8) {
+    std::string out;
+    for (const QChar ch : QString::fromUtf8(utf8))
+        out += char(unicodeToCp437(ch.unicode()));
+    return out;
+}
+
+inline QByteArray fixtureWordList() {
+    QFile file(QUELM_FIXTURES "/dictionary_words.txt");
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// The .DCT that mkdct makes of the fixture word list.
+inline QByteArray fixtureDictionary() {
+    return buildDct(readWordList(fixtureWordList()).words).file;
+}
+
+inline QByteArray dictionaryOf(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    return buildDct(words).file;
+}
+
+// A header with the right signature followed by the given nodes.
+inline QByteArray rawDictionary(const std::vector<TDictNode>& nodes) {
+    QByteArray file(dct::HeaderSize, '\0');
+    file.replace(dct::SignatureOffset, qsizetype(dct::SignatureText.size()),
+                 dct::SignatureText.data(), qsizetype(dct::SignatureText.size()));
+    for (const TDictNode& node : nodes) {
+        const std::uint32_t raw = node.raw();
+        for (int i = 0; i < 4; ++i)
+            file.append(char(raw >> (8 * i)));
+    }
+    return file;
+}
+
+inline void openBytes(TDictionary& dictionary, const QByteArray& bytes,
+                      const QString& userFile = {}) {
+    dictionary.Open(memoryDictionarySource(bytes), userFile);
+}
+
+} // namespace dictionarytest

@@ -1,0 +1,113 @@
+#include "engine/dictionary_fixture.h"
+#include "support/core/scriptedprompts.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dictionarytest;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class UserDictionary : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        writeFile(dctPath(), fixtureDictionary());
+    }
+    QString dctPath() const { return dir.filePath("ENGLISH.DCT"); }
+    QString userPath() const { return dir.filePath("USERDCT.TXT"); }
+    bool open() { return dictionary.Open(dctPath(), "USERDCT.TXT"); }
+
+    QTemporaryDir dir;
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary{prompts};
+};
+
+TEST_F(UserDictionary, AddingAWordTwiceWritesItOnce) {
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.AddWord("colour"));
+    EXPECT_FALSE(dictionary.AddWord("colour"));
+    EXPECT_FALSE(dictionary.AddWord("cart")) << "known from the main dictionary";
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "colour\r\n");
+}
+
+TEST_F(UserDictionary, PossessiveIsStoredWithoutItsApostropheS) {
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.AddWord("Jones's"));
+    EXPECT_TRUE(dictionary.Lookup("jones"));
+    EXPECT_TRUE(dictionary.Lookup("jones's"));
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "jones\r\n");
+}
+
+TEST_F(UserDictionary, WrittenSortedIgnoringCaseWithoutDuplicates) {
+    writeFile(userPath(), "Zorblat\r\nzorblat\nApple\r\rbanana");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.Lookup("")) << "the empty line is an empty entry";
+    EXPECT_TRUE(dictionary.AddWord("Mango"));
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "\r\nApple\r\nbanana\r\nmango\r\nZorblat\r\n");
+}
+
+TEST_F(UserDictionary, ZeroByteEndsTheText) {
+    writeFile(userPath(), QByteArray("alpha\r\nbeta\0gamma\r\n", 20));
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.Lookup("beta"));
+    EXPECT_FALSE(dictionary.Lookup("gamma"));
+}
+
+TEST_F(UserDictionary, FileChangedElsewhereIsMergedOnClose) {
+    writeFile(userPath(), "first\r\n");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.AddWord("mine"));
+    writeFile(userPath(), "first\r\ntheirs\r\n");
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "first\r\nmine\r\ntheirs\r\n");
+}
+
+// The size alone does not show an edit that kept the length; merging always loses nothing.
+TEST_F(UserDictionary, SameSizeEditElsewhereIsNotOverwritten) {
+    writeFile(userPath(), "first\r\n");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.AddWord("mine"));
+    writeFile(userPath(), "other\r\n");
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "first\r\nmine\r\nother\r\n");
+}
+
+TEST_F(UserDictionary, NothingIsWrittenWithoutAnAddedWord) {
+    ASSERT_TRUE(open());
+    dictionary.Close();
+    EXPECT_FALSE(QFile::exists(userPath()));
+}
+
+TEST(UserDictionaryWrite, UnwritableFileIsAFileErrorAndTheDictionaryStillCloses) {
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath("gone/USERDCT.TXT");
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    openBytes(dictionary, fixtureDictionary(), missingFolder);
+    EXPECT_TRUE(dictionary.AddWord("colour"));
+    EXPECT_THROW(dictionary.Close(), TEDictionaryFileError);
+    EXPECT_FALSE(dictionary.IsOpen());
+    EXPECT_TRUE(dictionary.UserWordsChanged());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gone"));
+    dictionary.Close();
+    EXPECT_EQ(readFile(missingFolder), "colour\r\n") << "a later close writes the words";
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "engine/dictionary_fixture.h"
+#include "support/core/scriptedprompts.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace dictionarytest;
+
+namespace {
+
+std::vector<QByteArray> dropped(const WordListResult& list, DropReason reason) {
+    return list.dropped[size_t(reason)];
+}
+
+TEST(Mkdct, WordListKeepsWhatALookupCanFind) {
+    const WordListResult list = readWordList("The\nthe\r\n  dog's\nwell-known\n\xe2\x82\xacuro\n"
+                                             "caf\xc3\xa9\n\n" +
+                                             QByteArray(51, 'x') + "\n");
+    EXPECT_EQ(list.words, (std::vector<std::string>{oem("café"), "the"}));
+    EXPECT_EQ(list.duplicates, 1);
+    EXPECT_EQ(dropped(list, DropReason::Possessive), std::vector<QByteArray>{"dog's"});
+    EXPECT_EQ(dropped(list, DropReason::NotWordChar), std::vector<QByteArray>{"well-known"});
+    EXPECT_EQ(dropped(list, DropReason::NotInCodePage).size(), 1u);
+    EXPECT_EQ(dropped(list, DropReason::TooLong).size(), 1u);
+}
+
+// Walks every list of the tree: letters unique per list, root within its limit, runs in one block.
+void checkTree(TDictionary& dictionary, std::uint32_t first, int depth, int& words) {
+    ASSERT_LE(depth, 50);
+    std::set<char> letters;
+    for (std::uint32_t n = first;; ++n) {
+        const TDictNode node = dictionary.ReadEntry(n);
+        EXPECT_TRUE(letters.insert(node.Letter).second) << "letter repeated in list " << first;
+        EXPECT_EQ(dct::placeOfNode(n).block, dct::placeOfNode(first).block) << "list " << first;
+        words += node.EndOfWord;
+        if (node.Child != 0)
+            checkTree(dictionary, node.Child, depth + 1, words);
+        if (node.LastSibling)
+            break;
+    }
+    if (depth == 0) {
+        EXPECT_LE(letters.size(), size_t(dct::MaxRootNodes));
+    }
+}
+
+TEST(Mkdct, FixtureTreeHoldsEveryKeptWordAndMeetsTheLimits) {
+    const WordListResult list = readWordList(fixtureWordList());
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    openBytes(dictionary, buildDct(list.words).file);
+    for (const std::string& word : list.words)
+        EXPECT_TRUE(dictionary.Lookup(word)) << word;
+    int words = 0;
+    checkTree(dictionary, 1, 0, words);
+    EXPECT_EQ(words, int(list.words.size()));
+}
+
+// Thousands of words force lists past block boundaries; a lookup should load few blocks.
+TEST(Mkdct, LargeTreeKeepsListsInsideBlocksAndLookupsWork) {
+    std::vector<std::string> words;
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            for (const char* tail : {"", "x", "yz", "ing"})
+                words.push_back(std::string{a, b} + tail);
+    const DctLayout layout = buildDct([&] {
+        std::sort(words.begin(), words.end());
+        return words;
+    }());
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    openBytes(dictionary, layout.file);
+    EXPECT_GT(dictionary.NodeCount(), 2000u);
+    int count = 0;
+    checkTree(dictionary, 1, 0, count);
+    EXPECT_EQ(count, int(words.size()));
+    for (const std::string& word : words)
+        ASSERT_TRUE(dictionary.Lookup(word)) << word;
+    EXPECT_FALSE(dictionary.Lookup("zzy"));
+}
+
+TEST(Mkdct, LimitsOfTheFormatAreErrors) {
+    EXPECT_THROW(buildDct({}), std::runtime_error);
+    EXPECT_THROW(buildDct({""}), std::runtime_error);
+    std::vector<std::string> manyFirstLetters;
+    for (int c = 1; c < 256; ++c)
+        manyFirstLetters.push_back(std::string(1, char(c)));
+    std::sort(manyFirstLetters.begin(), manyFirstLetters.end());
+    EXPECT_NO_THROW(buildDct(manyFirstLetters)) << "255 first letters fit";
+    manyFirstLetters.insert(manyFirstLetters.begin(), std::string(1, '\0'));
+    EXPECT_THROW(buildDct(manyFirstLetters), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "tools/mkdct/wordlist.h"
+
+#include "spell/engine/charsets.h"
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+std::variant<std::string, DropReason> dictionaryForm(const QString& line) {
+    std::string word;
+    for (const QChar ch : line) {
+        const int code = unicodeToCp437(ch.unicode());
+        if (code < 0)
+            return DropReason::NotInCodePage;
+        if (!isWordChar(static_cast<unsigned char>(code)))
+            return DropReason::NotWordChar;
+        word += (code >= 'A' && code <= 'Z') ? char(code - 'A' + 'a') : char(code);
+    }
+    if (word.size() > size_t(MaxWordLength))
+        return DropReason::TooLong;
+    if (word.size() >= 2 && word.ends_with("'s"))
+        return DropReason::Possessive;
+    return word;
+}
+
+} // namespace
+
+WordListResult readWordList(const QByteArray& utf8) {
+    WordListResult result;
+    for (const QByteArray& raw : utf8.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        ++result.lines;
+        const auto form = dictionaryForm(QString::fromUtf8(line));
+        if (const auto* reason = std::get_if<DropReason>(&form))
+            result.dropped[size_t(*reason)].push_back(line);
+        else
+            result.words.push_back(std::get<std::string>(form));
+    }
+    std::sort(result.words.begin(), result.words.end());
+    const auto unique = std::unique(result.words.begin(), result.words.end());
+    result.duplicates = int(result.words.end() - unique);
+    result.words.erase(unique, result.words.end());
+    return result;
+}
