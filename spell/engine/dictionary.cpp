@@ -198,25 +198,6 @@ void TDictionary::LoadBlock(std::int16_t b) {
     std::fill(block_->begin() + got, block_->end(), 0);
 }
 
-TDictNode TDictionary::ReadEntry(std::uint32_t n) {
-    if (n == 0 || n > nodeCount_)
-        throw TEDictionaryCorrupt(corruptMessage);
-    const dct::NodePlace place = dct::placeOfNode(n);
-    if (place.block != blockNumber_)
-        LoadBlock(place.block);
-    const auto* p =
-        reinterpret_cast<const unsigned char*>(block_->data()) + place.slot * dct::NodeSize;
-    return TDictNode::fromRaw(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                              std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
-
-TDictNode TDictionary::FindLetter(std::uint32_t first, char letter) {
-    std::uint32_t n = first;
-    TDictNode node = ReadEntry(n);
-    for (int run = 1; node.Letter != letter && !node.LastSibling; ++run) {
-        if (run == dct::MaxSiblingRun)
-            throw TEDictionaryCorrupt(corruptMessage);
-        node = ReadEntry(++n);
-    }
-    return node;
+void TDictionary::throwCorrupt() {
+    throw TEDictionaryCorrupt(corruptMessage);
 }

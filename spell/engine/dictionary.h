@@ -52,8 +52,27 @@ public:
     void SaveUserDictionary();
 
     void LoadBlock(std::int16_t b);
-    TDictNode ReadEntry(std::uint32_t n);
-    TDictNode FindLetter(std::uint32_t first, char letter);
+    TDictNode ReadEntry(std::uint32_t n) {
+        if (n == 0 || n > nodeCount_)
+            throwCorrupt();
+        const dct::NodePlace place = dct::placeOfNode(n);
+        if (place.block != blockNumber_)
+            LoadBlock(place.block);
+        const auto* p =
+            reinterpret_cast<const unsigned char*>(block_->data()) + place.slot * dct::NodeSize;
+        return TDictNode::fromRaw(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                  std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+    }
+    TDictNode FindLetter(std::uint32_t first, char letter) {
+        std::uint32_t n = first;
+        TDictNode node = ReadEntry(n);
+        for (int run = 1; node.Letter != letter && !node.LastSibling; ++run) {
+            if (run == dct::MaxSiblingRun)
+                throwCorrupt();
+            node = ReadEntry(++n);
+        }
+        return node;
+    }
 
     bool IsOpen() const { return isOpen_; }
     const QString& DictionaryFile() const { return dictionaryFile_; }
@@ -69,6 +88,7 @@ public:
     std::uint32_t NodeCount() const { return nodeCount_; }
 
 private:
+    [[noreturn]] static void throwCorrupt();
     void openSource(std::unique_ptr<DictionarySource> source);
     void checkRootList();
     void loadUserDictionary();
