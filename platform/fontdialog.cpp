@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -35,6 +38,27 @@ QIcon swatch(const QColor& color) {
     return QIcon(pixmap);
 }
 
+// The family's style that looks like `font`. Qt's dialog looks styles up by name and falls back
+// to the first one listed, which for a family whose regular style is called "Book" is its
+// oblique: pressing OK would then turn a plain font italic.
+QString matchingStyleName(const QFont& font) {
+    QString best = font.styleName();
+    if (!best.isEmpty())
+        return best;
+    int bestScore = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(font.family())) {
+        const bool italic = QFontDatabase::italic(font.family(), style);
+        const int weight = QFontDatabase::weight(font.family(), style);
+        const int score = (italic != font.italic() ? 100000 : 0) +
+                          10 * std::abs(weight - font.weight()) + int(style.size());
+        if (score < bestScore) {
+            bestScore = score;
+            best = style;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 FontDialog::FontDialog(const FontChoice& initial, std::function<void(const FontChoice&)> apply,
@@ -42,7 +66,9 @@ FontDialog::FontDialog(const FontChoice& initial, std::function<void(const FontC
     : QFontDialog(parent), apply_(std::move(apply)), initialColor_(initial.color) {
     // The Apply button and the colour box live inside Qt's own dialog, not a native one.
     setOption(QFontDialog::DontUseNativeDialog);
-    setCurrentFont(initial.font);
+    QFont shown = initial.font;
+    shown.setStyleName(matchingStyleName(initial.font));
+    setCurrentFont(shown);
     addColorBox(initial.color);
     if (auto* box = findChild<QDialogButtonBox*>()) {
         applyButton_ = box->addButton(QDialogButtonBox::Apply);
@@ -55,7 +81,11 @@ FontDialog::FontDialog(const FontChoice& initial, std::function<void(const FontC
 
 FontChoice FontDialog::currentChoice() const {
     const QColor color = colorBox_ ? colorBox_->currentData().value<QColor>() : initialColor_;
-    return {currentFont(), color};
+    // The program keeps a font as family, size, weight and slant; a style name would override
+    // the weight and slant it sets later.
+    QFont font = currentFont();
+    font.setStyleName(QString());
+    return {font, color};
 }
 
 void FontDialog::addColorBox(const QColor& initial) {

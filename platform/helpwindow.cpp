@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -65,6 +66,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(bar);
     layout->addWidget(browser_, 1);
 
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     connect(contents, &QPushButton::clicked, this, &HelpWindow::showContents);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
@@ -84,6 +87,10 @@ void HelpWindow::showFile(const QString& helpFile) {
 
 void HelpWindow::showContents() {
     status_->clear();
+    if (file_.isEmpty()) {
+        showHowToUse();
+        return;
+    }
     if (!QFileInfo(file_).isFile()) {
         browser_->clear();
         browser_->setHtml(tr("<p>Cannot find the help file %1.</p>")

@@ -22,7 +22,7 @@ TEST(FontDialog, ApplyHandsOverTheCurrentFontAndColourAndStaysOpen) {
 
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].color, QColor(Qt::red));
-    EXPECT_EQ(applied[0].font, dialog.currentFont());
+    EXPECT_EQ(applied[0].font, dialog.currentChoice().font);
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -30,6 +30,21 @@ TEST(FontDialog, KeepsAColourOutsideTheBasicSixteen) {
     const QColor custom(0x12, 0x34, 0x56);
     platform::FontDialog dialog({QFont("Arial", 10), custom}, {}, nullptr);
     EXPECT_EQ(dialog.currentChoice().color, custom);
+}
+
+// DejaVu Sans calls its regular style "Book"; Qt's dialog, looking for "Normal", fell back to the
+// first style listed, "Oblique".
+TEST(FontDialog, OkOnAPlainFontWhoseRegularStyleIsCalledBookKeepsItPlain) {
+    for (const bool bold : {false, true}) {
+        QFont initial("DejaVu Sans", 10);
+        initial.setBold(bold);
+        platform::FontDialog dialog({initial, Qt::black}, {}, nullptr);
+        const QFont chosen = dialog.currentChoice().font;
+        EXPECT_EQ(chosen.family(), "DejaVu Sans");
+        EXPECT_FALSE(chosen.italic()) << bold;
+        EXPECT_EQ(chosen.bold(), bold);
+        EXPECT_EQ(chosen.pointSize(), 10);
+    }
 }
 
 } // namespace
