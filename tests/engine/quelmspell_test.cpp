@@ -1,0 +1,162 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ToolDir = QStringLiteral(QUELM_BIN_DIR);
+
+struct ToolRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ToolRun run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(ToolDir + QLatin1Char('/') + program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A dictionary that mkdct makes of the fixture word list, in a folder of its own.
+class QuelmSpell : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        const ToolRun made =
+            run(QStringLiteral("mkdct"),
+                {QStringLiteral(QUELM_FIXTURES "/../engine/quelmspell_words.txt"), dictionary});
+        ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    }
+
+    ToolRun spell(const QStringList& arguments, const QByteArray& input) {
+        return run(QStringLiteral("quelm-spell"),
+                   QStringList{QStringLiteral("-d"), dictionary} + arguments, input);
+    }
+
+    QTemporaryDir folder;
+    const QString dictionary = folder.filePath(QStringLiteral("TEST.DCT"));
+    const QString userDictionary = folder.filePath(QStringLiteral("USERDCT.TXT"));
+};
+
+QStringList lines(const QString& text) {
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST_F(QuelmSpell, ListsUnknownWordsAsTheCheckMeetsThem) {
+    const ToolRun result =
+        spell({QStringLiteral("-l")}, QString::fromUtf8("The cat's hat sat\non the mat 1996 x a\r\n"
+                                                        "Cafe café wrld-word dont’ hat")
+                                          .toUtf8());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("hat\nCafe\nwrld\ndont’\nhat\n"));
+}
+
+TEST_F(QuelmSpell, UserDictionaryWordsAreKnown) {
+    QFile user(userDictionary);
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write("hat\r\n");
+    user.close();
+    const ToolRun result = spell({QStringLiteral("-l"), QStringLiteral("-p"), userDictionary},
+                                 "the hat and the bat\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, QStringLiteral("and\nbat\n"));
+}
+
+TEST_F(QuelmSpell, PipeModeReportsEveryCheckedWord) {
+    const ToolRun result =
+        spell({QStringLiteral("-a"), QStringLiteral("-p"), userDictionary}, "the wrld\n"
+                                                                            "\n"
+                                                                            "^wrld\n"
+                                                                            "*zyx\n"
+                                                                            "zyx\n"
+                                                                            "@qq\n"
+                                                                            "!\n"
+                                                                            "qq the zzzz\n"
+                                                                            "%\n"
+                                                                            "#\n");
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QStringList out = lines(result.out);
+    ASSERT_EQ(out.size(), 12) << result.out.toStdString();
+    EXPECT_TRUE(out[0].startsWith(QStringLiteral("@(#) International Ispell Version 3.1.20")));
+    EXPECT_EQ(out[1], QStringLiteral("*"));
+    EXPECT_TRUE(out[2].startsWith(QStringLiteral("& wrld "))) << out[2].toStdString();
+    EXPECT_TRUE(out[2].contains(QStringLiteral(" 4: "))) << out[2].toStdString();
+    EXPECT_TRUE(out[2].contains(QStringLiteral("world"))) << out[2].toStdString();
+    EXPECT_EQ(out[3], QString());
+    EXPECT_EQ(out[4], QString()); // the empty line
+    // The caret counts in the offset, as ispell clients expect.
+    EXPECT_TRUE(out[5].startsWith(QStringLiteral("& wrld "))) << out[5].toStdString();
+    EXPECT_TRUE(out[5].contains(QStringLiteral(" 1: "))) << out[5].toStdString();
+    EXPECT_EQ(out[6], QString());
+    EXPECT_EQ(out[7], QStringLiteral("*")); // zyx, added
+    EXPECT_EQ(out[8], QString());
+    // Terse: only the unknown word, with no suggestion to offer.
+    EXPECT_TRUE(out[9].startsWith(QStringLiteral("# zzzz 7")) ||
+                out[9].startsWith(QStringLiteral("& zzzz ")))
+        << out[9].toStdString();
+    EXPECT_EQ(out[10], QString());
+    QFile user(userDictionary);
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), QByteArray("zyx\r\n"));
+}
+
+TEST_F(QuelmSpell, PipeModeWithoutSuggestionsAndWithAccents) {
+    const ToolRun result = spell({QStringLiteral("-a"), QStringLiteral("-n"), QStringLiteral("0")},
+                                 QString::fromUtf8("café cafés 😀 wrld\n").toUtf8());
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QStringList out = lines(result.out);
+    ASSERT_GE(out.size(), 4);
+    EXPECT_EQ(out[1], QStringLiteral("*"));
+    EXPECT_EQ(out[2], QString::fromUtf8("# cafés 5"));
+    // The emoji is one character, two UTF-16 units.
+    EXPECT_EQ(out[3], QStringLiteral("# wrld 13")) << out[3].toStdString();
+}
+
+TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
+    QFile garbage(folder.filePath(QStringLiteral("BAD.DCT")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(300, 'x'));
+    garbage.close();
+    QFile empty(folder.filePath(QStringLiteral("EMPTY.DCT")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString message;
+    } rows[] = {
+        {"missing dictionary",
+         {QStringLiteral("-d"), folder.filePath(QStringLiteral("NONE.DCT")), QStringLiteral("-l")},
+         QStringLiteral("cannot open dictionary")},
+        {"corrupt dictionary",
+         {QStringLiteral("-d"), garbage.fileName(), QStringLiteral("-l")},
+         QStringLiteral("Dictionary Corrupt.")},
+        {"empty dictionary",
+         {QStringLiteral("-d"), empty.fileName(), QStringLiteral("-a")},
+         QStringLiteral("EMPTY.DCT")},
+        {"no dictionary", {QStringLiteral("-l")}, QStringLiteral("no dictionary given")},
+        {"no mode", {QStringLiteral("-d"), dictionary}, QStringLiteral("one of -l and -a")},
+        {"bad count",
+         {QStringLiteral("-d"), dictionary, QStringLiteral("-a"), QStringLiteral("-n"),
+          QStringLiteral("many")},
+         QStringLiteral("-n wants a number")},
+    };
+    for (const auto& row : rows) {
+        const ToolRun result = run(QStringLiteral("quelm-spell"), row.arguments, "word\n");
+        EXPECT_EQ(result.status, 2) << row.name;
+        EXPECT_TRUE(result.err.contains(row.message))
+            << row.name << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty()) << row.name;
+    }
+}

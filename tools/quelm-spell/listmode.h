@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdio>
+
+class TDictionary;
+
+// Writes every unknown word of the UTF-8 input to out, one per line, in the order met.
+// Returns false when the input cannot be read or the output written.
+bool runList(TDictionary& dictionary, std::FILE* in, std::FILE* out);

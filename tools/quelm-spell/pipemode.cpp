@@ -1,0 +1,164 @@
+#include "pipemode.h"
+
+#include "wordscan.h"
+
+#include "spell/engine/charsets.h"
+#include "spell/engine/dictionary.h"
+#include "spell/engine/lookup.h"
+#include "spell/engine/suggest.h"
+
+#include <QStringList>
+
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+const char* const Banner =
+    "@(#) International Ispell Version 3.1.20 (but really quelm-spell " QUELM_VERSION ")\n";
+
+// Offsets count characters, not UTF-16 units.
+int characterOffset(const QString& line, int start) {
+    int offset = 0;
+    for (int i = 0; i < start; ++i) {
+        if (!line[i].isLowSurrogate()) {
+            ++offset;
+        }
+    }
+    return offset;
+}
+
+bool readLine(std::FILE* in, std::string& line) {
+    line.clear();
+    int ch = 0;
+    while ((ch = std::fgetc(in)) != EOF && ch != '\n') {
+        line += static_cast<char>(ch);
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return ch != EOF || !line.empty();
+}
+
+class PipeSession {
+public:
+    PipeSession(TDictionary& dictionary, int maxSuggestions, std::FILE* out)
+        : dictionary_(dictionary), maxSuggestions_(maxSuggestions), out_(out) {}
+
+    // Handles one input line; false when the output cannot be written.
+    bool handle(const QString& line) {
+        const QChar command = line.isEmpty() ? QChar() : line.front();
+        const std::string word = commandWord(line);
+        switch (command.unicode()) {
+        case '*':
+            if (!word.empty()) {
+                dictionary_.AddWord(word);
+            }
+            return true;
+        case '&':
+            if (!word.empty()) {
+                dictionary_.AddWord(lookupForm(word));
+            }
+            return true;
+        case '@':
+            if (!word.empty()) {
+                accepted_.insert(lookupForm(word));
+            }
+            return true;
+        case '#':
+            save();
+            return true;
+        case '!':
+            terse_ = true;
+            return true;
+        case '%':
+            terse_ = false;
+            return true;
+        case '+':
+        case '-':
+        case '~':
+            return true;
+        case '^':
+            return check(line, 1);
+        default:
+            return check(line, 0);
+        }
+    }
+
+private:
+    // The word after a command character in the dictionary set; empty unless it is one word.
+    static std::string commandWord(const QString& line) {
+        const std::string word = DisplayToOem(line.mid(1).trimmed());
+        for (const char ch : word) {
+            if (!isWordChar(ch)) {
+                return {};
+            }
+        }
+        return word;
+    }
+
+    // A user dictionary that cannot be written is reported; the session goes on, and the words
+    // stay for the next save.
+    void save() {
+        try {
+            dictionary_.SaveUserDictionary();
+        } catch (const TEDictionaryFileError& error) {
+            std::fprintf(stderr, "quelm-spell: %s\n", error.what());
+        }
+    }
+
+    // Checks line from `from` on; offsets count from the start of the line as given.
+    bool check(const QString& line, int from) {
+        std::string report;
+        const QString text = line.mid(from);
+        scanCheckedWords(text, [&](const ScannedWord& word) {
+            if (accepted_.count(lookupForm(word.oem)) || dictionary_.Lookup(word.oem)) {
+                if (!terse_) {
+                    report += "*\n";
+                }
+                return;
+            }
+            const QString original = word.text.toString();
+            const int offset = characterOffset(line, from + word.start);
+            const QStringList suggestions =
+                maxSuggestions_ > 0
+                    ? GetSuggestions(dictionary_, OemToDisplay(word.oem), maxSuggestions_)
+                    : QStringList();
+            if (suggestions.isEmpty()) {
+                report += QStringLiteral("# %1 %2\n")
+                              .arg(original, QString::number(offset))
+                              .toStdString();
+            } else {
+                report += QStringLiteral("& %1 %2 %3: %4\n")
+                              .arg(original, QString::number(suggestions.size()),
+                                   QString::number(offset), suggestions.join(QStringLiteral(", ")))
+                              .toStdString();
+            }
+        });
+        report += '\n';
+        return std::fwrite(report.data(), 1, report.size(), out_) == report.size() &&
+               std::fflush(out_) == 0;
+    }
+
+    TDictionary& dictionary_;
+    const int maxSuggestions_;
+    std::FILE* out_;
+    std::unordered_set<std::string> accepted_;
+    bool terse_ = false;
+};
+
+} // namespace
+
+bool runPipe(TDictionary& dictionary, int maxSuggestions, std::FILE* in, std::FILE* out) {
+    if (std::fputs(Banner, out) < 0 || std::fflush(out) != 0) {
+        return false;
+    }
+    PipeSession session(dictionary, maxSuggestions, out);
+    std::string line;
+    while (readLine(in, line)) {
+        if (!session.handle(QString::fromStdString(line))) {
+            return false;
+        }
+    }
+    return !std::ferror(in);
+}
