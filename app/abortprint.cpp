@@ -1,0 +1,5 @@
+#include "app/abortprint.h"
+
+TAbortPrint::TAbortPrint(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("AbortPrint"));
+}

@@ -1,0 +1,82 @@
+#include "app/commands.h"
+
+#include "app/glyphs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+
+template <typename T> T* found(const QHash<QString, T*>& table, const QString& name) {
+    T* w = table.value(name);
+    if (!w)
+        qFatal("No command named %s", qPrintable(name));
+    return w;
+}
+
+} // namespace
+
+Commands::Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar) {
+    for (const MenuDef& def : mainMenuTable()) {
+        auto* menu = menuBar->addMenu(QString::fromUtf8(def.caption));
+        menu->setObjectName(QString::fromUtf8(def.name));
+        menu->menuAction()->setObjectName(QString::fromUtf8(def.name));
+        menus_.insert(menu->objectName(), menu);
+        addItems(owner, menu, def.items);
+    }
+
+    popup_ = new QMenu(owner);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    addItems(owner, popup_, popupMenuTable());
+
+    int n = 0;
+    for (const ButtonDef& def : toolbarTable()) {
+        auto* b = new QToolButton(toolbar);
+        const QString name = QString::fromUtf8(def.name);
+        const HintParts hint = splitHint(QString::fromUtf8(def.hint));
+        b->setObjectName(name);
+        b->setGeometry(6 + ButtonSize * n++, 4, ButtonSize, ButtonSize);
+        b->setIcon(toolbarGlyph(QString::fromUtf8(def.themeIcon), QString::fromUtf8(def.glyph)));
+        b->setIconSize(QSize(GlyphSize, GlyphSize));
+        b->setToolTip(hint.tip);
+        b->setStatusTip(hint.status);
+        b->setAccessibleName(hint.tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(def.init != InitState::Disabled);
+        buttons_.insert(name, b);
+    }
+}
+
+void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> items) {
+    for (const ItemDef& def : items) {
+        if (!def.name) {
+            menu->addSeparator();
+            continue;
+        }
+        auto* a = new QAction(QString::fromUtf8(def.caption), owner);
+        a->setObjectName(QString::fromUtf8(def.name));
+        if (*def.shortcut)
+            a->setShortcut(QKeySequence(QString::fromUtf8(def.shortcut)));
+        // Menu items carry only the status-line part of their hint.
+        a->setStatusTip(splitHint(QString::fromUtf8(def.hint)).status);
+        a->setCheckable(def.checkable);
+        a->setChecked(def.init == InitState::Checked);
+        a->setEnabled(def.init != InitState::Disabled);
+        menu->addAction(a);
+        items_.insert(a->objectName(), a);
+    }
+}
+
+QAction* Commands::item(const QString& name) const {
+    return found(items_, name);
+}
+
+QMenu* Commands::menu(const QString& name) const {
+    return found(menus_, name);
+}
+
+QToolButton* Commands::button(const QString& name) const {
+    return found(buttons_, name);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/commandtable.h"
+
+#include <QHash>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+class QWidget;
+
+// The command widgets built from the command table: the main menu's menus and items, the popup
+// menu PopupMenu1 and the toolbar's speed buttons. Every item's object name is its table name;
+// lookups of a name the table lacks are programming errors and abort.
+class Commands {
+public:
+    // Fills `menuBar`, and `toolbar` with the speed buttons at x = 6 + 28 n, y 4. The popup menu
+    // and the actions are owned by `owner`.
+    Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar);
+
+    QAction* item(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+    QToolButton* button(const QString& name) const;
+    QMenu* popup() const { return popup_; }
+
+    static constexpr int ButtonSize = 28;
+
+private:
+    void addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> items);
+
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QToolButton*> buttons_;
+    QMenu* popup_ = nullptr;
+};

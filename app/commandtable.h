@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+// The window's commands as data: every menu, menu item, separator, popup item and toolbar button
+// with its caption, shortcut, hint and design-time state. Building widgets from it is
+// CommandBar's job; this file is the one place where a caption or a shortcut is written.
+
+enum class InitState { Normal, Checked, Disabled };
+
+struct ItemDef {
+    // Object name of the item; nullptr for a separator.
+    const char* name;
+    const char* caption = "";
+    // Portable key sequence text ("Ctrl+N", "F2"); empty for none.
+    const char* shortcut = "";
+    // Short part, "|", long part; a hint without "|" is both.
+    const char* hint = "";
+    InitState init = InitState::Normal;
+    bool checkable = false;
+};
+
+struct MenuDef {
+    const char* name;
+    const char* caption;
+    std::span<const ItemDef> items;
+};
+
+struct ButtonDef {
+    const char* name;
+    const char* hint;
+    // Freedesktop icon name tried first, then our own glyph in the resources.
+    const char* themeIcon;
+    const char* glyph;
+    InitState init = InitState::Normal;
+};
+
+std::span<const MenuDef> mainMenuTable();
+std::span<const ItemDef> popupMenuTable();
+std::span<const ButtonDef> toolbarTable();
+
+// The two parts of a hint text, split at the first "|".
+struct HintParts {
+    QString tip;
+    QString status;
+};
+HintParts splitHint(const QString& hint);

@@ -1,0 +1,274 @@
+#include "app/mainwindow.h"
+
+#include "app/abortprint.h"
+#include "app/aboutbox.h"
+#include "app/appearance.h"
+#include "app/clock.h"
+#include "app/commands.h"
+#include "app/glyphs.h"
+#include "app/program.h"
+#include "app/splash.h"
+#include "app/windowstate.h"
+#include "platform/memoedit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
+    : QMainWindow(parent), services_(services), splash_(splash) {
+    setObjectName(QStringLiteral("MainQuelm95"));
+    setWindowTitle(ProgramTitle);
+    setWindowIcon(programIcon());
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    layout_ = new WindowLayout(client);
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    commands_ = std::make_unique<Commands>(this, menuBar(), layout_->pnlSpeedBar);
+    resize(666, 369 + menuBar()->sizeHint().height());
+
+    const auto timer = [this](const char* name, int interval) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setInterval(interval);
+        return t;
+    };
+    ClockTimer = timer("ClockTimer", 30000);
+    BackupTimer = timer("BackupTimer", 60000);
+    MinimizeTimer = timer("MinimizeTimer", 750);
+    connect(ClockTimer, &QTimer::timeout, this, &TMainQuelm95::ClockTimerTimer);
+    connect(BackupTimer, &QTimer::timeout, this, &TMainQuelm95::BackupTimerTimer);
+    connect(MinimizeTimer, &QTimer::timeout, this, &TMainQuelm95::MinimizeTimerTimer);
+    ClockTimer->start();
+    BackupTimer->start();
+
+    MainMemo()->setClipboard(&services_.clipboard);
+    connectCommands();
+    connectMemo();
+    FormCreate();
+}
+
+TMainQuelm95::~TMainQuelm95() = default;
+
+void TMainQuelm95::setDialogs(TAbortPrint* abortPrint, TAbtQuelm95* about) {
+    AbortPrint = abortPrint;
+    AbtQuelm95 = about;
+}
+
+void TMainQuelm95::FormCreate() {
+    try {
+        clearDocumentState();
+        setWindowTitle(ProgramTitle);
+        ProgramDir = programDirOf(QCoreApplication::applicationFilePath());
+        computeQuelmFilePaths();
+        HelpFilePath = helpFilePathIn(ProgramDir);
+        const bool small = IsSmallScreen(services_.system.screenSize());
+        if (small)
+            layout_->applySmallScreen();
+        settings_ = QuelmSettings::defaults(small);
+        commands_->item(QStringLiteral("mnuDialer"))->setVisible(services_.shell.dialerAvailable());
+        readSettings();
+        if (!openStartupDocument()) {
+            startupCompleted_ = false;
+            return;
+        }
+        MainMemo()->setModified(false);
+        installStatusHintHandler();
+        acceptDroppedFiles();
+        ClockTimerTimer();
+        UpdateSpeedButtons();
+        layout_->centreStatusBarLabels();
+        chooseFirstWindowState();
+        setPrinterJobTitle();
+        MinimizeTimer->setInterval(750);
+        MinimizeTimer->start();
+        if (splash_)
+            splash_->hide();
+        processPendingMessages();
+        resetBackupCounter();
+    } catch (const std::exception& e) {
+        services_.prompts.message(platform::MessageKind::Error, QString::fromStdString(e.what()),
+                                  platform::Buttons::Ok);
+    }
+}
+
+void TMainQuelm95::readSettings() {
+    const SettingsStore store(services_.settings);
+    bool sectionFound = false;
+    settings_ = readQuelmSettings(store, settings_, &sectionFound);
+    placeFirstWindow(!sectionFound);
+    applySettings();
+}
+
+void TMainQuelm95::placeFirstWindow(bool centred) {
+    resize(settings_.width, settings_.height);
+    if (centred) {
+        const QSize screen = services_.system.screenSize();
+        move((screen.width() - settings_.width) / 2, (screen.height() - settings_.height) / 2);
+    } else {
+        move(settings_.left, settings_.top);
+    }
+}
+
+void TMainQuelm95::applySettings() {
+    setChecked("mnuWordWrap", settings_.wordWrap);
+    setChecked("mnuAutoloadNotes", settings_.autoload);
+    setChecked("mnuToolbar", settings_.toolbar);
+    setChecked("mnuStatusbar", settings_.statusbar);
+    setChecked("mnuHeaderFooter", settings_.headerFooter);
+    setChecked("mnuLaunchMinimized", settings_.launchMinimized);
+
+    layout_->pnlSpeedBar->setVisible(settings_.toolbar);
+    layout_->pnlChars->setVisible(settings_.toolbar);
+    layout_->pnlStatusBar->setVisible(settings_.statusbar);
+    setChecked("mnuOpenAllFiles", settings_.openAllFiles == 2);
+
+    applyFontStyle(*MainMemo(), settings_.fontstyle);
+    applyWordWrapSetting(*MainMemo(), settings_.wordWrap);
+    setTextBackground(*MainMemo(), colorFromWindowsRgb(settings_.backcolor));
+    setTextFont(*MainMemo(), settings_.fontname, settings_.fontsize,
+                colorFromWindowsRgb(settings_.forecolor));
+    setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
+}
+
+void TMainQuelm95::chooseFirstWindowState() {
+    StartShowState = services_.system.startShowState();
+    switch (::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
+                                     settings_.maximizedOnExit)) {
+    case FirstWindowState::Maximized:
+        setWindowState(windowState() | Qt::WindowMaximized);
+        break;
+    case FirstWindowState::Parked:
+        parkOffscreen();
+        break;
+    case FirstWindowState::Normal:
+        break;
+    }
+}
+
+void TMainQuelm95::parkOffscreen() {
+    SavedTop = y();
+    parked_ = true;
+    move(x(), OffscreenTop);
+}
+
+void TMainQuelm95::MinimizeTimerTimer() {
+    const bool minimize =
+        launcherAskedMinimized(StartShowState) || (checked("mnuLaunchMinimized") && !isMaximized());
+    if (minimize) {
+        showMinimized();
+        // Only a parked window has a saved top to go back to.
+        if (parked_) {
+            parked_ = false;
+            move(x(), SavedTop);
+        }
+    }
+    MinimizeTimer->stop();
+}
+
+void TMainQuelm95::ClockTimerTimer() {
+    layout_->pnlDateTime->setText(clockText(services_.system.now(),
+                                            services_.system.dateSeparator(),
+                                            services_.system.timeSeparator()));
+}
+
+void TMainQuelm95::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TMainQuelm95::FormShow() {
+    MainMemo()->setFocus();
+}
+
+void TMainQuelm95::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    FormClose();
+    event->accept();
+}
+
+bool TMainQuelm95::FormCloseQuery() {
+    return querySaveChangesMayProceed();
+}
+
+void TMainQuelm95::FormClose() {
+    try {
+        writeSettings();
+    } catch (const std::exception&) {
+        services_.prompts.message(platform::MessageKind::Warning,
+                                  QStringLiteral("Error writing to Registry."),
+                                  platform::Buttons::Ok);
+    }
+    services_.help.quit(HelpFilePath);
+    processPendingMessages();
+    hide();
+    processPendingMessages();
+}
+
+QuelmSettings TMainQuelm95::settingsAtClose() const {
+    QuelmSettings s = settings_;
+    s.height = height();
+    s.width = width();
+    s.left = x();
+    s.top = parked_ ? OffscreenTop : y();
+    s.wordWrap = checked("mnuWordWrap");
+    s.autoload = checked("mnuAutoloadNotes");
+    s.toolbar = checked("mnuToolbar");
+    s.statusbar = checked("mnuStatusbar");
+    s.headerFooter = checked("mnuHeaderFooter");
+    s.launchMinimized = checked("mnuLaunchMinimized");
+    s.backcolor = windowsRgbFromColor(textBackground(*MainMemo()));
+    s.forecolor = windowsRgbFromColor(textColor(*MainMemo()));
+    s.fontsize = MainMemo()->font().pointSize();
+    s.fontname = MainMemo()->font().family();
+    if (checked("mnuOpenAllFiles"))
+        s.openAllFiles = 2;
+    s.fontstyle = fontStyleCode(MainMemo()->font());
+    return s;
+}
+
+void TMainQuelm95::writeSettings() {
+    SettingsStore store(services_.settings);
+    // A window minimized from maximized is minimized, as the close sees it.
+    const ClosingWindow window{isMaximized() && !isMinimized(), isMinimized()};
+    writeQuelmSettings(store, settingsAtClose(), window, [this] { processPendingMessages(); });
+}
+
+bool TMainQuelm95::checked(const char* item) const {
+    return commands_->item(QString::fromLatin1(item))->isChecked();
+}
+
+void TMainQuelm95::setChecked(const char* item, bool on) {
+    commands_->item(QString::fromLatin1(item))->setChecked(on);
+}
+
+void TMainQuelm95::processPendingMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TMainQuelm95::BackupTimerTimer() {}
+void TMainQuelm95::clearDocumentState() {}
+void TMainQuelm95::computeQuelmFilePaths() {}
+bool TMainQuelm95::openStartupDocument() {
+    return true;
+}
+void TMainQuelm95::installStatusHintHandler() {}
+void TMainQuelm95::acceptDroppedFiles() {}
+void TMainQuelm95::setPrinterJobTitle() {}
+void TMainQuelm95::resetBackupCounter() {}
+bool TMainQuelm95::querySaveChangesMayProceed() {
+    return true;
+}

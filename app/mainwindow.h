@@ -1,0 +1,154 @@
+#pragma once
+
+#include "app/quelmsettings.h"
+#include "app/services.h"
+#include "app/windowlayout.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QTimer;
+class Commands;
+class TAbortPrint;
+class TAbtQuelm95;
+class TSplash;
+
+// The main window. Construction runs the start-up core; closing writes the settings. Command
+// handlers are thin: each hands its work to the collaborator that owns it.
+class TMainQuelm95 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `splash` (not owned) is the start-up splash window, or null.
+    TMainQuelm95(Services& services, TSplash* splash, QWidget* parent = nullptr);
+    ~TMainQuelm95() override;
+
+    // The dialogs the program creates hidden after the main window (not owned).
+    void setDialogs(TAbortPrint* abortPrint, TAbtQuelm95* about);
+    // False when start-up handed the document elsewhere and the program is to end unseen.
+    bool startupCompleted() const { return startupCompleted_; }
+
+    platform::MemoEdit* MainMemo() const { return layout_->MainMemo; }
+    const WindowLayout& layout() const { return *layout_; }
+    const Commands& commands() const { return *commands_; }
+    const QuelmSettings& settings() const { return settings_; }
+    QString programDir() const { return ProgramDir; }
+    QString helpFilePath() const { return HelpFilePath; }
+    bool isParked() const { return parked_; }
+
+    QTimer* ClockTimer;
+    QTimer* BackupTimer;
+    QTimer* MinimizeTimer;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void MinimizeTimerTimer();
+    void ClockTimerTimer();
+    void BackupTimerTimer();
+
+    void connectCommands();
+    void connectMemo();
+    void readSettings();
+    void applySettings();
+    QuelmSettings settingsAtClose() const;
+    void writeSettings();
+    void placeFirstWindow(bool centred);
+    void chooseFirstWindowState();
+    void parkOffscreen();
+    bool checked(const char* item) const;
+    void setChecked(const char* item, bool on);
+    void processPendingMessages();
+
+    // Start-up steps filled by the subsystems that own them.
+    void clearDocumentState();
+    void computeQuelmFilePaths();
+    bool openStartupDocument();
+    void installStatusHintHandler();
+    void acceptDroppedFiles();
+    void setPrinterJobTitle();
+    void resetBackupCounter();
+    bool querySaveChangesMayProceed();
+
+    // Commands, each delegating to its collaborator.
+    void mnuNewClick();
+    void mnuOpenClick();
+    void OpenQuelmFileClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuPrintClick();
+    void EjectPrinterPage1Click();
+    void mnuPrintQuickClick();
+    void mnuPrintSelectedClick();
+    void mnuPrintSetupClick();
+    void mnuExitSaveClick();
+    void mnuExitClick();
+    void mnuUndoClick();
+    void mnuClearClipboardClick();
+    void mnuSelectAllClick();
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
+    void mnuDeleteClick();
+    void mnuInsertDateClick();
+    void mnuInsertTimeClick();
+    void mnuFindClick();
+    void mnuReplaceClick();
+    void mnuSpellCheckClick();
+    void mnuDialerClick();
+    void mnuExplorerClick();
+    void mnuFontClick();
+    void mnuBackcolorClick();
+    void mnuColorHintsClick();
+    void mnuOpenAllFilesClick();
+    void mnuWordWrapClick();
+    void mnuToolbarClick();
+    void mnuStatusbarClick();
+    void mnuContentsClick();
+    void SearchforHelpOn1Click();
+    void HowtouseHelp1Click();
+    void mnuAboutClick();
+    void popUndoClick();
+    void ClearClipboard1Click();
+    void popCutClick();
+    void popCopyClick();
+    void popPasteClick();
+    void popDeleteClick();
+    void SpeedButtonPrintClick();
+
+    // Menu openings and text-control events.
+    void mnuFileClick();
+    void mnuEditClick();
+    void mnuToolsClick();
+    void PopupMenu1Popup();
+    void MemoChange();
+    void MemoMouseMove();
+    void MainMemoKeyDown(QKeyEvent* event);
+    void MainMemoKeyUp(QKeyEvent* event);
+    void MainMemoSelectionChange();
+    void UpdateSpeedButtons();
+
+    Services& services_;
+    TSplash* splash_;
+    QPointer<TAbortPrint> AbortPrint;
+    QPointer<TAbtQuelm95> AbtQuelm95;
+    WindowLayout* layout_;
+    std::unique_ptr<Commands> commands_;
+
+    QString ProgramDir;
+    QString HelpFilePath;
+    // The read settings; the ones without a control of their own are the program's variables.
+    QuelmSettings settings_;
+    int StartShowState = 0;
+    int SavedTop = 0;
+    bool parked_ = false;
+    bool startupCompleted_ = true;
+    bool closing_ = false;
+};

@@ -1,0 +1,199 @@
+// The main window's command handlers. Each is one delegation to the collaborator that owns the
+// command; until that collaborator is wired a handler does nothing. Check items (Add Title &
+// PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Toolbar, Statusbar) are
+// checkable actions: their check mark has already flipped when the handler runs.
+#include "app/commands.h"
+#include "app/mainwindow.h"
+#include "platform/memoedit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+using Handler = void (TMainQuelm95::*)();
+
+struct Binding {
+    const char* name;
+    Handler handler;
+};
+
+} // namespace
+
+void TMainQuelm95::connectCommands() {
+    static const Binding items[] = {
+        {"mnuNew", &TMainQuelm95::mnuNewClick},
+        {"mnuOpen", &TMainQuelm95::mnuOpenClick},
+        {"OpenQuelmFile", &TMainQuelm95::OpenQuelmFileClick},
+        {"mnuSave", &TMainQuelm95::mnuSaveClick},
+        {"mnuSaveAs", &TMainQuelm95::mnuSaveAsClick},
+        {"mnuPrint", &TMainQuelm95::mnuPrintClick},
+        {"EjectPrinterPage1", &TMainQuelm95::EjectPrinterPage1Click},
+        {"mnuPrintQuick", &TMainQuelm95::mnuPrintQuickClick},
+        {"mnuPrintSelected", &TMainQuelm95::mnuPrintSelectedClick},
+        {"mnuPrintSetup", &TMainQuelm95::mnuPrintSetupClick},
+        {"mnuExitSave", &TMainQuelm95::mnuExitSaveClick},
+        {"mnuExit", &TMainQuelm95::mnuExitClick},
+        {"mnuUndo", &TMainQuelm95::mnuUndoClick},
+        {"mnuClearClipboard", &TMainQuelm95::mnuClearClipboardClick},
+        {"mnuSelectAll", &TMainQuelm95::mnuSelectAllClick},
+        {"mnuCut", &TMainQuelm95::mnuCutClick},
+        {"mnuCopy", &TMainQuelm95::mnuCopyClick},
+        {"mnuPaste", &TMainQuelm95::mnuPasteClick},
+        {"mnuDelete", &TMainQuelm95::mnuDeleteClick},
+        {"mnuInsertDate", &TMainQuelm95::mnuInsertDateClick},
+        {"mnuInsertTime", &TMainQuelm95::mnuInsertTimeClick},
+        {"mnuFind", &TMainQuelm95::mnuFindClick},
+        {"mnuReplace", &TMainQuelm95::mnuReplaceClick},
+        {"mnuSpellCheck", &TMainQuelm95::mnuSpellCheckClick},
+        {"mnuDialer", &TMainQuelm95::mnuDialerClick},
+        {"mnuExplorer", &TMainQuelm95::mnuExplorerClick},
+        {"mnuFont", &TMainQuelm95::mnuFontClick},
+        {"mnuBackcolor", &TMainQuelm95::mnuBackcolorClick},
+        {"mnuColorHints", &TMainQuelm95::mnuColorHintsClick},
+        {"mnuOpenAllFiles", &TMainQuelm95::mnuOpenAllFilesClick},
+        {"mnuWordWrap", &TMainQuelm95::mnuWordWrapClick},
+        {"mnuToolbar", &TMainQuelm95::mnuToolbarClick},
+        {"mnuStatusbar", &TMainQuelm95::mnuStatusbarClick},
+        {"mnuContents", &TMainQuelm95::mnuContentsClick},
+        {"SearchforHelpOn1", &TMainQuelm95::SearchforHelpOn1Click},
+        {"HowtouseHelp1", &TMainQuelm95::HowtouseHelp1Click},
+        {"mnuAbout", &TMainQuelm95::mnuAboutClick},
+        {"popUndo", &TMainQuelm95::popUndoClick},
+        {"ClearClipboard1", &TMainQuelm95::ClearClipboard1Click},
+        {"popCut", &TMainQuelm95::popCutClick},
+        {"popCopy", &TMainQuelm95::popCopyClick},
+        {"popPaste", &TMainQuelm95::popPasteClick},
+        {"popDelete", &TMainQuelm95::popDeleteClick},
+        {"Help1", &TMainQuelm95::mnuContentsClick},
+    };
+    static const Binding buttons[] = {
+        {"SpeedButtonNew", &TMainQuelm95::mnuNewClick},
+        {"SpeedButtonOpen", &TMainQuelm95::mnuOpenClick},
+        {"SpeedButtonSave", &TMainQuelm95::mnuSaveClick},
+        {"SpeedButtonFind", &TMainQuelm95::mnuFindClick},
+        {"SpeedButtonUndo", &TMainQuelm95::mnuUndoClick},
+        {"SpeedButtonCut", &TMainQuelm95::mnuCutClick},
+        {"SpeedButtonCopy", &TMainQuelm95::mnuCopyClick},
+        {"SpeedButtonPaste", &TMainQuelm95::mnuPasteClick},
+        {"SpeedButtonDate", &TMainQuelm95::mnuInsertDateClick},
+        {"SpeedButtonTime", &TMainQuelm95::mnuInsertTimeClick},
+        {"SpeedButtonFont", &TMainQuelm95::mnuFontClick},
+        {"SpeedButtonColor", &TMainQuelm95::mnuBackcolorClick},
+        {"SpeedButtonSpell", &TMainQuelm95::mnuSpellCheckClick},
+        {"SpeedButtonPrint", &TMainQuelm95::SpeedButtonPrintClick},
+        {"SpeedButtonHelp", &TMainQuelm95::mnuContentsClick},
+    };
+    for (const Binding& b : items)
+        connect(commands_->item(QString::fromLatin1(b.name)), &QAction::triggered, this, b.handler);
+    for (const Binding& b : buttons)
+        connect(commands_->button(QString::fromLatin1(b.name)), &QToolButton::clicked, this,
+                b.handler);
+
+    connect(commands_->menu(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this,
+            &TMainQuelm95::mnuFileClick);
+    connect(commands_->menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
+            &TMainQuelm95::mnuEditClick);
+    connect(commands_->menu(QStringLiteral("mnuTools")), &QMenu::aboutToShow, this,
+            &TMainQuelm95::mnuToolsClick);
+    connect(commands_->popup(), &QMenu::aboutToShow, this, &TMainQuelm95::PopupMenu1Popup);
+}
+
+void TMainQuelm95::connectMemo() {
+    platform::MemoEdit* memo = MainMemo();
+    connect(memo, &platform::MemoEdit::contextMenuRequested, commands_->popup(),
+            [this](const QPoint& at) { commands_->popup()->popup(at); });
+    connect(memo, &QPlainTextEdit::textChanged, this, &TMainQuelm95::MemoChange);
+    connect(memo, &QPlainTextEdit::selectionChanged, this, &TMainQuelm95::MainMemoSelectionChange);
+    connect(memo, &platform::MemoEdit::mouseMoved, this, &TMainQuelm95::MemoMouseMove);
+    connect(memo, &platform::MemoEdit::keyDown, this, &TMainQuelm95::MainMemoKeyDown);
+    connect(memo, &platform::MemoEdit::keyUp, this, &TMainQuelm95::MainMemoKeyUp);
+    // Shift+Del, Ctrl+Ins and Shift+Ins are the same commands as the menu's.
+    connect(memo, &platform::MemoEdit::cutRequested, this, &TMainQuelm95::mnuCutClick);
+    connect(memo, &platform::MemoEdit::copyRequested, this, &TMainQuelm95::mnuCopyClick);
+    connect(memo, &platform::MemoEdit::pasteRequested, this, &TMainQuelm95::mnuPasteClick);
+}
+
+// Shut-down: Exit asks the window to close like its close box.
+void TMainQuelm95::mnuExitClick() {
+    close();
+}
+
+// The toolbar's Print runs Print Quick instead when PrintButtonSwap is set by hand.
+void TMainQuelm95::SpeedButtonPrintClick() {
+    if (settings_.printButtonSwap)
+        mnuPrintQuickClick();
+    else
+        mnuPrintClick();
+}
+
+// Documents: New, Open, Save, Save As, Open Any File; the QuelmFile.
+void TMainQuelm95::mnuNewClick() {}
+void TMainQuelm95::mnuOpenClick() {}
+void TMainQuelm95::OpenQuelmFileClick() {}
+void TMainQuelm95::mnuSaveClick() {}
+void TMainQuelm95::mnuSaveAsClick() {}
+void TMainQuelm95::mnuOpenAllFilesClick() {}
+
+// Automatic backup: Quit & Save.
+void TMainQuelm95::mnuExitSaveClick() {}
+
+// Printing: formatted, quick, selected; printer commands.
+void TMainQuelm95::mnuPrintClick() {}
+void TMainQuelm95::mnuPrintQuickClick() {}
+void TMainQuelm95::mnuPrintSelectedClick() {}
+void TMainQuelm95::EjectPrinterPage1Click() {}
+void TMainQuelm95::mnuPrintSetupClick() {}
+
+// Edit commands, from the menu and the toolbar.
+void TMainQuelm95::mnuUndoClick() {}
+void TMainQuelm95::mnuClearClipboardClick() {}
+void TMainQuelm95::mnuSelectAllClick() {}
+void TMainQuelm95::mnuCutClick() {}
+void TMainQuelm95::mnuCopyClick() {}
+void TMainQuelm95::mnuPasteClick() {}
+void TMainQuelm95::mnuDeleteClick() {}
+void TMainQuelm95::mnuInsertDateClick() {}
+void TMainQuelm95::mnuInsertTimeClick() {}
+
+// Edit commands, from the popup menu.
+void TMainQuelm95::popUndoClick() {}
+void TMainQuelm95::ClearClipboard1Click() {}
+void TMainQuelm95::popCutClick() {}
+void TMainQuelm95::popCopyClick() {}
+void TMainQuelm95::popPasteClick() {}
+void TMainQuelm95::popDeleteClick() {}
+
+// Find and replace; spell check.
+void TMainQuelm95::mnuFindClick() {}
+void TMainQuelm95::mnuReplaceClick() {}
+void TMainQuelm95::mnuSpellCheckClick() {}
+
+// Appearance: font, colours, word wrap, toolbar and status bar.
+void TMainQuelm95::mnuFontClick() {}
+void TMainQuelm95::mnuBackcolorClick() {}
+void TMainQuelm95::mnuColorHintsClick() {}
+void TMainQuelm95::mnuWordWrapClick() {}
+void TMainQuelm95::mnuToolbarClick() {}
+void TMainQuelm95::mnuStatusbarClick() {}
+void TMainQuelm95::MainMemoSelectionChange() {}
+
+// Launchers, help and About.
+void TMainQuelm95::mnuDialerClick() {}
+void TMainQuelm95::mnuExplorerClick() {}
+void TMainQuelm95::mnuContentsClick() {}
+void TMainQuelm95::SearchforHelpOn1Click() {}
+void TMainQuelm95::HowtouseHelp1Click() {}
+void TMainQuelm95::mnuAboutClick() {}
+
+// Command state and status line.
+void TMainQuelm95::UpdateSpeedButtons() {}
+void TMainQuelm95::MemoChange() {}
+void TMainQuelm95::MemoMouseMove() {}
+void TMainQuelm95::MainMemoKeyDown(QKeyEvent*) {}
+void TMainQuelm95::MainMemoKeyUp(QKeyEvent*) {}
+void TMainQuelm95::mnuFileClick() {}
+void TMainQuelm95::mnuEditClick() {}
+void TMainQuelm95::mnuToolsClick() {}
+void TMainQuelm95::PopupMenu1Popup() {}

@@ -1,0 +1,46 @@
+#include "app/program.h"
+
+namespace {
+
+QString& titleStore() {
+    static QString title;
+    return title;
+}
+
+bool isSeparator(QChar c) {
+#ifdef Q_OS_WIN
+    return c == '\\' || c == ':' || c == '/';
+#else
+    return c == '/' || c == '\\' || c == ':';
+#endif
+}
+
+} // namespace
+
+QString programDirOf(const QString& exePath) {
+#ifdef Q_OS_WIN
+    const QString path = exePath.toUpper();
+#else
+    const QString& path = exePath;
+#endif
+    int cut = path.size();
+    while (cut > 0 && !isSeparator(path[cut - 1]))
+        --cut;
+    return path.left(cut);
+}
+
+QString helpFilePathIn(const QString& programDir) {
+#ifdef Q_OS_WIN
+    return (programDir + ProgramTitle + QStringLiteral(".HLP")).toUpper();
+#else
+    return programDir + (ProgramTitle + QStringLiteral(".HLP")).toUpper();
+#endif
+}
+
+QString applicationTitle() {
+    return titleStore();
+}
+
+void setApplicationTitle(const QString& title) {
+    titleStore() = title;
+}

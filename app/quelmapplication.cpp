@@ -1,0 +1,19 @@
+#include "app/quelmapplication.h"
+
+#include "platform/core/prompts.h"
+
+bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        if (prompts)
+            prompts->message(platform::MessageKind::Error, QString::fromStdString(e.what()),
+                             platform::Buttons::Ok);
+    }
+    return false;
+}
+
+bool QuelmApplication::notify(QObject* receiver, QEvent* event) {
+    return deliverReportingFailures(prompts_,
+                                    [&] { return QApplication::notify(receiver, event); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace platform {
+class Prompts;
+}
+
+// Delivers an event through `deliver`; an exception that escapes a handler is shown in an error box
+// with its own text and the program goes on. Returns what `deliver` returned, or false.
+bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bool()>& deliver);
+
+// The application object: its general handler reports a failure that reaches the top of a command.
+class QuelmApplication : public QApplication {
+    Q_OBJECT
+public:
+    QuelmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    void setPrompts(platform::Prompts* prompts) { prompts_ = prompts; }
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    platform::Prompts* prompts_ = nullptr;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/settingsstore.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <functional>
+
+// Every value the program keeps in its settings section, with the first-run defaults.
+struct QuelmSettings {
+    int height = 475;
+    int width = 675;
+    int top = 50;
+    int left = 50;
+    bool wordWrap = false;
+    bool autoload = true;
+    bool toolbar = true;
+    bool statusbar = true;
+    bool headerFooter = true;
+    bool launchMinimized = false;
+    bool maximizedOnExit = false;
+    // Filter index of the open dialog: 1 text files, 2 all files, 3 HTML files.
+    int openAllFiles = 1;
+    // 0 regular, 1 bold, 2 italic, 3 bold and italic; other codes read as bold.
+    int fontstyle = 1;
+    // Windows RGB values, 0x00BBGGRR.
+    int backcolor = 16777215;
+    int forecolor = 0;
+    int fontsize = 10;
+    QString fontname = QStringLiteral("Arial");
+    // Read, never written: they take effect only when set by hand.
+    bool printButtonSwap = false;
+    bool forceMonoColor = false;
+    quint8 backupInterval = 10;
+
+    // The defaults, with the smaller window geometry of a small screen.
+    static QuelmSettings defaults(bool smallScreen);
+};
+
+// One entry of the section: its name and the value it holds; the value's type is its kind.
+template <typename T> struct SettingEntry {
+    const char* name;
+    T QuelmSettings::*field;
+    // Read only when the section exists; otherwise the window is centred.
+    bool positional = false;
+};
+
+namespace entries {
+inline constexpr SettingEntry<int> Height{"Height", &QuelmSettings::height};
+inline constexpr SettingEntry<int> Width{"Width", &QuelmSettings::width};
+inline constexpr SettingEntry<int> Top{"Top", &QuelmSettings::top, true};
+inline constexpr SettingEntry<int> Left{"Left", &QuelmSettings::left, true};
+inline constexpr SettingEntry<bool> WordWrap{"WordWrap", &QuelmSettings::wordWrap};
+inline constexpr SettingEntry<bool> Autoload{"Autoload", &QuelmSettings::autoload};
+inline constexpr SettingEntry<bool> Toolbar{"Toolbar", &QuelmSettings::toolbar};
+inline constexpr SettingEntry<bool> Statusbar{"Statusbar", &QuelmSettings::statusbar};
+inline constexpr SettingEntry<bool> HeaderFooter{"HeaderFooter", &QuelmSettings::headerFooter};
+inline constexpr SettingEntry<bool> LaunchMinimized{"LaunchMinimized",
+                                                    &QuelmSettings::launchMinimized};
+inline constexpr SettingEntry<bool> MaximizedOnExit{"MaximizedOnExit",
+                                                    &QuelmSettings::maximizedOnExit};
+inline constexpr SettingEntry<int> OpenAllFiles{"OpenAllFiles", &QuelmSettings::openAllFiles};
+inline constexpr SettingEntry<int> Fontstyle{"Fontstyle", &QuelmSettings::fontstyle};
+inline constexpr SettingEntry<int> Backcolor{"Backcolor", &QuelmSettings::backcolor};
+inline constexpr SettingEntry<int> Forecolor{"Forecolor", &QuelmSettings::forecolor};
+inline constexpr SettingEntry<int> Fontsize{"Fontsize", &QuelmSettings::fontsize};
+inline constexpr SettingEntry<QString> Fontname{"Fontname", &QuelmSettings::fontname};
+inline constexpr SettingEntry<bool> PrintButtonSwap{"PrintButtonSwap",
+                                                    &QuelmSettings::printButtonSwap};
+inline constexpr SettingEntry<bool> ForceMonoColor{"ForceMonoColor",
+                                                   &QuelmSettings::forceMonoColor};
+inline constexpr SettingEntry<quint8> BackupInterval{"BackupInterval",
+                                                     &QuelmSettings::backupInterval};
+} // namespace entries
+
+// How the window stands when it closes; decides which geometry is written.
+struct ClosingWindow {
+    bool maximized = false;
+    bool minimized = false;
+};
+
+// Reads the section (`ProgramTitle`) in start-up order. Without the section, Top and Left keep
+// their defaults and `sectionFound` is false: the caller centres the window.
+QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings& defaults,
+                                bool* sectionFound);
+// Writes in the close order and closes the store. `processEvents` runs where the close sequence
+// lets pending window messages through. Stops at the first failing write by throwing
+// platform::SettingsWriteError; what was written before stays written.
+void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
+                        const ClosingWindow& window, const std::function<void()>& processEvents);
+
+// The style code of `font`: 0 to 3 for exactly regular, bold, italic or both; 1 for anything else
+// (underline, strike-out).
+int fontStyleCode(const QFont& font);
+// Makes `font` regular, bold, italic or both by `code`; any other code makes it bold.
+void applyFontStyleCode(QFont& font, int code);
+
+QColor colorFromWindowsRgb(int rgb);
+int windowsRgbFromColor(const QColor& color);
+
+// The top at which a window is parked off-screen for a minimized start; never written.
+inline constexpr int OffscreenTop = -2000;

@@ -1,0 +1,39 @@
+#include "app/splash.h"
+
+#include "app/glyphs.h"
+#include "app/program.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+TSplash::TSplash(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Splash"));
+    setFixedSize(292, 78);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setGeometry(21, 12, 32, 32);
+    icon->setPixmap(programIcon().pixmap(32, 32));
+
+    auto* text = new QLabel(QStringLiteral("Loading large file,  please wait..."), this);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setGeometry(55, 27, 223, 23);
+    text->setAlignment(Qt::AlignCenter);
+    QFont f = text->font();
+    f.setPixelSize(13);
+    text->setFont(f);
+    QPalette p = text->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    text->setPalette(p);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    FormCreate();
+}
+
+void TSplash::FormCreate() {
+    setWindowTitle(applicationTitle());
+}

@@ -1,0 +1,130 @@
+#include "app/windowlayout.h"
+
+#include "platform/memoedit.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont panelFont(const QWidget* w) {
+    QFont f = w->font();
+    f.setPixelSize(13);
+    return f;
+}
+
+QLabel* loweredPanel(const QString& name, QWidget* parent) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFont(panelFont(panel));
+    return panel;
+}
+
+} // namespace
+
+WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    pnlSpeedBar = new QWidget(client);
+    pnlSpeedBar->setObjectName(QStringLiteral("pnlSpeedBar"));
+    pnlSpeedBar->setAccessibleName(QStringLiteral("Toolbar"));
+    pnlSpeedBar->setFixedHeight(SpeedBarHeight);
+    pnlSpeedBar->setMouseTracking(true);
+    column->addWidget(pnlSpeedBar);
+
+    Bevel1 = new QFrame(pnlSpeedBar);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel1->setGeometry(0, 0, pnlSpeedBar->width(), 2);
+
+    auto* textArea = new QWidget(client);
+    auto* stack = new QGridLayout(textArea);
+    stack->setContentsMargins(0, 0, 0, 0);
+    SwitchMemo = new QPlainTextEdit(textArea);
+    SwitchMemo->setObjectName(QStringLiteral("SwitchMemo"));
+    SwitchMemo->setAccessibleName(QStringLiteral("Text area"));
+    SwitchMemo->setReadOnly(true);
+    SwitchMemo->setFocusPolicy(Qt::NoFocus);
+    SwitchMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SwitchMemo->setTabChangesFocus(true);
+    SwitchMemo->setContextMenuPolicy(Qt::NoContextMenu);
+    MainMemo = new platform::MemoEdit(false, textArea);
+    MainMemo->setObjectName(QStringLiteral("MainMemo"));
+    MainMemo->setAccessibleName(QStringLiteral("Text"));
+    MainMemo->setStatusTip(QStringLiteral("Right-click mouse for popup menu"));
+    MainMemo->setMouseTracking(true);
+    QFont design = MainMemo->font();
+    design.setPixelSize(17);
+    design.setBold(true);
+    MainMemo->setFont(design);
+    stack->addWidget(SwitchMemo, 0, 0);
+    stack->addWidget(MainMemo, 0, 0);
+    MainMemo->raise();
+    column->addWidget(textArea, 1);
+
+    pnlStatusBar = new QFrame(client);
+    pnlStatusBar->setObjectName(QStringLiteral("pnlStatusBar"));
+    pnlStatusBar->setAccessibleName(QStringLiteral("Status bar"));
+    pnlStatusBar->setStatusTip(QStringLiteral("Load file by dragging and dropping on window"));
+    pnlStatusBar->setFixedHeight(23);
+    pnlStatusBar->setMouseTracking(true);
+    pnlStatusBar->setFont(panelFont(pnlStatusBar));
+    column->addWidget(pnlStatusBar);
+
+    lblStatusBar = new QLabel(pnlStatusBar);
+    lblStatusBar->setObjectName(QStringLiteral("lblStatusBar"));
+    lblStatusBar->setAccessibleName(QStringLiteral("Status line"));
+    lblStatusBar->setTextFormat(Qt::PlainText);
+    lblStatusBar->setMouseTracking(true);
+    lblStatusBar->setGeometry(3, 3, 400, lblStatusBar->sizeHint().height());
+
+    pnlDateTime = loweredPanel(QStringLiteral("pnlDateTime"), pnlStatusBar);
+    pnlDateTime->setAlignment(Qt::AlignCenter);
+    pnlDateTime->setToolTip(QStringLiteral("Date & Time"));
+    pnlDateTime->setAccessibleName(QStringLiteral("Date & Time"));
+    pnlDateTime->setGeometry(505, 4, 130, 19);
+
+    pnlChars = loweredPanel(QStringLiteral("pnlChars"), client);
+    pnlChars->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pnlChars->setMargin(1);
+    pnlChars->setToolTip(QStringLiteral("Char Count"));
+    pnlChars->setAccessibleName(QStringLiteral("Char Count"));
+    pnlChars->setGeometry(600, 10, 58, 18);
+    pnlChars->raise();
+
+    client->installEventFilter(this);
+}
+
+void WindowLayout::applySmallScreen() {
+    pnlChars->resize(pnlChars->width() + 6, pnlChars->height());
+    pnlStatusBar->setFixedHeight(pnlStatusBar->height() + 2);
+    pnlDateTime->resize(pnlDateTime->width() + 8, pnlDateTime->height());
+}
+
+void WindowLayout::centreStatusBarLabels() {
+    const int barHeight = pnlStatusBar->maximumHeight();
+    lblStatusBar->move(lblStatusBar->x(), (barHeight - lblStatusBar->height()) / 2);
+    pnlDateTime->move(pnlDateTime->x(), (barHeight - pnlDateTime->height()) / 2 + 1);
+}
+
+void WindowLayout::placeRightAlignedPanels() {
+    const int width = client_->width();
+    pnlDateTime->move(width - pnlDateTime->width(), pnlDateTime->y());
+    pnlChars->move(width - pnlChars->width() - 2, pnlChars->y());
+    lblStatusBar->resize(qMax(0, pnlDateTime->x() - lblStatusBar->x()), lblStatusBar->height());
+    Bevel1->resize(width, Bevel1->height());
+}
+
+bool WindowLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize)
+        placeRightAlignedPanels();
+    return QObject::eventFilter(watched, event);
+}
