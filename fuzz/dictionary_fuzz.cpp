@@ -1,7 +1,9 @@
-// libFuzzer target: the input is a .DCT file followed by a word; the word is looked up, and the
-// suggestion operations run over it when the engine has them.
+// libFuzzer target: the input is a word followed by a .DCT file; the word is looked up, added,
+// and given to both suggestion operations.
 #include "platform/core/prompts.h"
+#include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
+#include "spell/engine/suggest.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -31,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     try {
         dictionary.Open(memoryDictionarySource(bytes), QString());
         dictionary.Lookup(word);
+        const QString shown = OemToDisplay(word);
+        GetSuggestions(dictionary, shown, 10);
+        GetQuickSuggestions(dictionary, shown, 10);
+        GetQuickSuggestions(dictionary, QString(), 255);
         dictionary.AddWord(word);
         dictionary.Lookup(word);
     } catch (const TEDictionaryCorrupt&) {
