@@ -16,24 +16,27 @@ std::string TPCharBuffer::NextWord() {
     WordStart = Position;
     WordEnd = Position;
     IsNumber = true;
-    std::string word;
-    while (!isWordChar(*Current) && Position < TextSize) {
-        moveTo(Position + 1);
+    // Scans with a local index and settles Position and Current once: this runs for every word
+    // of the text. The terminating zero at TextSize is a separator, so both loops stop there.
+    const char* text = Buffer.data();
+    int position = Position;
+    while (position < TextSize && !isWordChar(text[position - 1])) {
+        ++position;
     }
-    if (Position >= TextSize) {
-        return word;
+    if (position >= TextSize) {
+        moveTo(position);
+        return {};
     }
-    WordStart = Position;
-    while (isWordChar(*Current) && Position < TextSize) {
-        const char ch = *Current;
-        word += ch;
-        moveTo(Position + 1);
-        if (IsNumber && !isDigitChar(ch)) {
+    WordStart = position;
+    while (position < TextSize && isWordChar(text[position - 1])) {
+        if (IsNumber && !isDigitChar(text[position - 1])) {
             IsNumber = false;
         }
-        WordEnd = Position;
+        ++position;
     }
-    return word;
+    moveTo(position);
+    WordEnd = position;
+    return std::string(text + WordStart - 1, static_cast<size_t>(WordEnd - WordStart));
 }
 
 void TPCharBuffer::BackToWordStart() {
