@@ -120,15 +120,20 @@ EncodedText encodeText(const QString& text, const TextFormat& format) {
     return result;
 }
 
-QByteArray readFileBytes(const QString& path) {
+QByteArray readFileBytes(const QString& path, qint64 maxSize) {
+    const auto failure = [&](const QString& reason) {
+        return FileError(
+            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open %1: %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-    QByteArray bytes = file.readAll();
+        throw failure(file.errorString());
+    // One byte more than allowed tells a file that is too large from one that fits exactly.
+    QByteArray bytes = file.read(maxSize + 1);
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read %1: %2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw failure(file.errorString());
+    if (bytes.size() > maxSize)
+        throw failure(QStringLiteral("the file is larger than %1 bytes").arg(maxSize));
     return bytes;
 }
 

@@ -43,7 +43,8 @@ DecodedText decodeText(const QByteArray& bytes);
 // `text` has CR LF line breaks (lone LF or CR also count as one break).
 EncodedText encodeText(const QString& text, const TextFormat& format);
 
-QByteArray readFileBytes(const QString& path);
+// Throws FileError when the file cannot be read or holds more than `maxSize` bytes.
+QByteArray readFileBytes(const QString& path, qint64 maxSize);
 // Replaces the file at `path` whole or not at all: the old file stays as it was when any step
 // fails. Throws FileError with the failure's own text.
 void writeFileBytes(const QString& path, const QByteArray& bytes);

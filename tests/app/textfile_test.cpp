@@ -107,7 +107,8 @@ TEST_F(TextFileWrite, replacesTheWholeFile) {
     writeRaw(path("a.txt"), "a much longer old text");
     writeFileBytes(path("a.txt"), "new");
     EXPECT_EQ(contents(path("a.txt")), "new");
-    EXPECT_EQ(readFileBytes(path("a.txt")), "new");
+    EXPECT_EQ(readFileBytes(path("a.txt"), 3), "new");
+    EXPECT_THROW(readFileBytes(path("a.txt"), 2), FileError);
 }
 
 TEST_F(TextFileWrite, aReadOnlyFileIsLeftWholeAndTheErrorSaysWhy) {
@@ -135,8 +136,8 @@ TEST_F(TextFileWrite, aMissingFolderGivesTheSystemsReason) {
 }
 
 TEST_F(TextFileWrite, readingAFolderFails) {
-    EXPECT_THROW(readFileBytes(dir.path()), FileError);
-    EXPECT_THROW(readFileBytes(path("nothing.txt")), FileError);
+    EXPECT_THROW(readFileBytes(dir.path(), 100), FileError);
+    EXPECT_THROW(readFileBytes(path("nothing.txt"), 100), FileError);
 }
 
 } // namespace

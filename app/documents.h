@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/services.h"
+#include "app/textfile.h"
+
+#include <QString>
+#include <QStringList>
+
+class DocumentWindow;
+
+// The name part of `path`: everything after its last "/", "\" or ":", upper-cased, at most 255
+// characters. Shown to the user; never used to reach the file.
+QString documentNameOf(const QString& path);
+// `path` as the program keeps it for file access and comparison: upper-cased on Windows, whose
+// file names ignore case, and left as it is on a case-sensitive file system.
+QString platformCase(const QString& path);
+
+enum TSaveQueryResult { sqSaved, sqDiscarded, sqCancelled };
+
+struct TLoadResult {
+    // The word processor was started with the file instead; Failed is then true as well.
+    bool Launched = false;
+    // The text was not loaded; the document state must stay as it was.
+    bool Failed = false;
+};
+
+// The one document of the window: which file is open, in which format, and the commands that
+// load and save it. Save failures travel as FileError inside; every command (the public *Click
+// handlers, FormCloseQuery) catches them, shows the error box and stops.
+class Documents {
+public:
+    static constexpr qint64 MaxFileSize = 1000000;
+    // Above this many bytes a start-up load shows the splash window.
+    static constexpr qint64 SplashFileSize = 150000;
+    static constexpr int SaveWaitMs = 750;
+    static const QString Filter;
+
+    Documents(DocumentWindow& window, const Services& services);
+
+    const QString& CurrentFilePath() const { return m_currentFilePath; }
+    const QString& CurrentFileName() const { return m_currentFileName; }
+    bool Modified() const;
+    // How the text was read and is to be written.
+    const TextFormat& format() const { return m_format; }
+
+    // True when any directory entry matches `path`: a file, a directory or a wildcard match.
+    static bool PathExists(const QString& path);
+    TLoadResult LoadDocument(const QString& path);
+    // Throws FileError when the text should be saved and cannot be.
+    TSaveQueryResult QuerySaveChanges();
+    void SetUntitled();
+    // Busy wait that keeps the window responding.
+    void PumpWait(int milliseconds);
+
+    // The text as it would be saved now, in the document's format.
+    EncodedText encodedText() const;
+    // Writes the text to `path` in the document's format; throws FileError.
+    void saveText(const QString& path);
+    // Makes the loaded or saved `path` the document: state, caption, save controls.
+    void setNamed(const QString& path);
+    enum class History { Add, Leave };
+    // The shared end of Open, a drop and Open QuelmFile: loads `path` and names the document
+    // after it. False when it was not loaded.
+    bool openAsDocument(const QString& path, History history);
+    // The error box with the failure's own text.
+    void showError(const FileError& error);
+    // True while a new text is in MainMemo but the document does not yet bear its name: a
+    // backup tick then must not write it under the old name.
+    bool isLoading() const { return m_loading; }
+
+    // The open dialog's filter index: 1 text files, 2 all files, 3 HTML files.
+    int openFilterIndex() const { return m_openFilterIndex; }
+    void setOpenFilterIndex(int index) { m_openFilterIndex = index; }
+    // The paths opened through the open dialog or dropped in this run, oldest first.
+    const QStringList& openHistory() const { return m_history; }
+
+    void mnuNewClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    // `checked`: the check mark of Open Any File after the click inverted it.
+    void mnuOpenAllFilesClick(bool checked);
+    void mnuExitSaveClick();
+    // Whether the window may close: the save question, Cancel keeping it open.
+    bool FormCloseQuery();
+
+private:
+    // True when the text is now in MainMemo.
+    bool readIntoMemo(const QString& path);
+    TLoadResult loadFailed(const QString& path);
+    // Runs the save dialog and saves; false when the user gave no name.
+    bool saveAs();
+    void open();
+
+    DocumentWindow& m_window;
+    Services m_services;
+    QString m_currentFilePath;
+    QString m_currentFileName;
+    TextFormat m_format;
+    bool m_loading = false;
+    int m_openFilterIndex = 1;
+    int m_saveFilterIndex = 1;
+    QString m_openFileName;
+    QStringList m_history;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class EditControl;
+}
+
+// What the document commands need of the main window. TMainQuelm95 implements it; tests use a
+// small window of their own around a real text control.
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+
+    virtual platform::EditControl& mainMemo() = 0;
+    // The window caption and the application title, both set to `caption`.
+    virtual void setCaption(const QString& caption) = 0;
+    // SpeedButtonSave, mnuSave and mnuExitSave.
+    virtual void setSaveControlsEnabled(bool enabled) = 0;
+    // False during start-up, until the window has first been shown.
+    virtual bool isShowing() const = 0;
+    // The "Loading large file" splash window, shown only during start-up.
+    virtual void showSplash() = 0;
+    virtual void minimizeApplication() = 0;
+    // The hourglass cursor over the whole application, or the normal cursor again.
+    virtual void setBusyCursor(bool busy) = 0;
+    // Hides MainMemo so that SwitchMemo shows in its place, or shows MainMemo again.
+    virtual void setMainMemoVisible(bool visible) = 0;
+    // Gives MainMemo the keyboard focus when it is showing.
+    virtual void focusMainMemo() = 0;
+    // Dispatches every queued event of the thread, then returns.
+    virtual void processPendingEvents() = 0;
+    // Sets the backup minute counter to 0 (the start of every successful file read).
+    virtual void resetBackupCounter() = 0;
+    // Shows the text length in pnlChars and refreshes the command state.
+    virtual void MemoChange() = 0;
+    // Asks the window to close; its close query then runs.
+    virtual void closeWindow() = 0;
+};

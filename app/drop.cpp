@@ -1,0 +1,81 @@
+#include "drop.h"
+
+#include "app/documents.h"
+#include "app/documentwindow.h"
+
+#include <QAbstractScrollArea>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+using platform::Buttons;
+using platform::MessageKind;
+
+FileDrop::FileDrop(DocumentWindow& window, Documents& documents, platform::Prompts& prompts,
+                   platform::System& system, QObject* parent)
+    : QObject(parent), m_window(window), m_documents(documents), m_prompts(prompts),
+      m_system(system) {}
+
+void FileDrop::watch(QWidget* widget) {
+    widget->setAcceptDrops(true);
+    widget->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->viewport()->setAcceptDrops(true);
+        area->viewport()->installEventFilter(this);
+    }
+}
+
+QStringList FileDrop::localFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+    }
+    return paths;
+}
+
+bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList paths = localFiles(drop->mimeData());
+        if (paths.isEmpty())
+            break;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            QMetaObject::invokeMethod(
+                this, [this, paths] { filesDropped(paths); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FileDrop::filesDropped(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    // The whole path: cutting it short would name another file or none.
+    const QString path = platformCase(paths.first());
+    if (paths.size() > 1) {
+        m_system.beep();
+        m_prompts.messageAt(MessageKind::Information,
+                            QStringLiteral("Only one dropped file at a time permitted."),
+                            Buttons::Ok, QPoint(0, 0));
+    }
+    m_window.processPendingEvents();
+    try {
+        if (m_documents.QuerySaveChanges() == sqCancelled)
+            return;
+    } catch (const FileError& error) {
+        m_documents.showError(error);
+        return;
+    }
+    m_documents.openAsDocument(path, Documents::History::Add);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class DocumentWindow;
+class Documents;
+class QMimeData;
+class QWidget;
+
+namespace platform {
+class Prompts;
+class System;
+} // namespace platform
+
+// Local files dropped from the desktop's file manager open as the document, one per drop. The
+// drop is accepted at once and handled from the event loop, so the file manager is never kept
+// waiting by the save question or the load.
+class FileDrop : public QObject {
+    Q_OBJECT
+public:
+    FileDrop(DocumentWindow& window, Documents& documents, platform::Prompts& prompts,
+             platform::System& system, QObject* parent = nullptr);
+
+    // Takes file drops on `widget`, and on its viewport when it scrolls: text dropped there
+    // stays the widget's own business, a dropped file never becomes text.
+    void watch(QWidget* widget);
+
+    // The local files of one drop, in the order the file manager gave them.
+    void filesDropped(const QStringList& paths);
+
+    static QStringList localFiles(const QMimeData* data);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DocumentWindow& m_window;
+    Documents& m_documents;
+    platform::Prompts& m_prompts;
+    platform::System& m_system;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Documents;
+
+namespace platform {
+class Prompts;
+}
+
+// The default notes file beside the program, and the choice of the document to open at start-up.
+class QuelmFile {
+public:
+    // `programDir`: the executable's folder with its trailing separator.
+    QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& programDir);
+
+    // ProgramDir + "Quelm97.txt".
+    const QString& QuelmFilePath() const { return m_quelmFilePath; }
+    // "QUELM97.TXT".
+    static QString QuelmFileName();
+
+    // Opens the first of `arguments` (the command line without the program), else the QuelmFile
+    // when `autoload`, else nothing. Returns false when the file went to the word processor:
+    // the process must then end at once, without showing the window or writing settings.
+    [[nodiscard]] bool openStartupDocument(bool autoload, const QStringList& arguments);
+
+    // F2, Open QuelmFile.
+    void OpenQuelmFileClick();
+
+private:
+    // The start-up document does not exist: warn, and offer to create it empty.
+    void offerToCreate(const QString& path);
+
+    Documents& m_documents;
+    platform::Prompts& m_prompts;
+    QString m_quelmFilePath;
+};
