@@ -32,8 +32,12 @@ public:
     virtual bool canUndo() const = 0;
 
     virtual QString text() const = 0;
-    // Replaces the whole text; LF, CR and CR LF breaks are all accepted. Clears undo.
+    // Replaces the whole text; LF, CR and CR LF breaks are all accepted. Clears undo and the
+    // modified flag.
     virtual void setText(const QString& text) = 0;
+    // Positions are clamped to the text; end == -1 means the end of the text, start == -1 removes
+    // the selection and leaves the caret where it is. A position between a CR and its LF means the
+    // end of that line. The caret goes to `end`.
     virtual void setSelection(int start, int end) = 0;
     virtual QString selectedText() const = 0;
     // Replaces the selection and leaves the caret after the inserted text, nothing selected.
@@ -51,13 +55,17 @@ public:
     virtual bool isModified() const = 0;
     virtual void setModified(bool modified) = 0;
 
-    // First match of `what` starting in [from, to] (to == -1: the end), or -1.
+    // Start of the first match of `what` lying wholly within [from, to] (to == -1: the end), or
+    // -1. A CR LF in `what` matches a line break. Whole word: no letter, digit or underscore
+    // directly before or after the match.
     virtual int findText(const QString& what, int from, int to, FindOptions options) const = 0;
 
+    // Lines are display lines: with word wrap on, a wrapped paragraph has several.
     virtual int lineCount() const = 0;
     // Line holding position `pos`; pos == -1 means the start of the selection (or the caret).
     virtual int lineFromChar(int pos) const = 0;
-    // Position of the first character of `line`; line == -1 means the caret's line.
+    // Position of the first character of `line`, or -1 past the last line; line == -1 means the
+    // line of the selection's start (or the caret).
     virtual int lineIndex(int line) const = 0;
     virtual int firstVisibleLine() const = 0;
 

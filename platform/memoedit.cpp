@@ -1,0 +1,376 @@
+#include "platform/memoedit.h"
+
+#include "platform/core/clipboard.h"
+#include "platform/editcontroltext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+// The line break other programs expect on this system's clipboard.
+QString clipboardLineBreak() {
+#ifdef Q_OS_WIN
+    return crLf;
+#else
+    return QStringLiteral("\n");
+#endif
+}
+
+} // namespace
+
+MemoEdit::MemoEdit(bool plainMemo, QWidget* parent)
+    : QPlainTextEdit(parent), m_plainMemo(plainMemo) {
+    setTabChangesFocus(false);
+    viewport()->setMouseTracking(true);
+    // The strip left free by the text indent shows the text's background, not the window's.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    applySelectionColors();
+}
+
+int MemoEdit::textLength() const {
+    const QTextDocument* doc = document();
+    return doc->characterCount() - 1 + doc->blockCount() - 1;
+}
+
+Selection MemoEdit::selection() const {
+    const QTextCursor cursor = textCursor();
+    return {toWindows(cursor.selectionStart()), toWindows(cursor.selectionEnd())};
+}
+
+bool MemoEdit::canUndo() const {
+    return document()->isUndoAvailable();
+}
+
+QString MemoEdit::text() const {
+    return document()->toRawText().replace(QChar::ParagraphSeparator, crLf);
+}
+
+void MemoEdit::setText(const QString& text) {
+    setPlainText(normalizeLineBreaks(text));
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
+}
+
+void MemoEdit::setSelection(int start, int end) {
+    QTextCursor cursor = textCursor();
+    if (start < 0) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+        return;
+    }
+    const int length = textLength();
+    if (end < 0 || end > length)
+        end = length;
+    cursor.setPosition(toQt(start));
+    cursor.setPosition(toQt(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString MemoEdit::selectedText() const {
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, crLf);
+}
+
+bool MemoEdit::fits(int insertedLength, int removedLength) const {
+    return qint64(textLength()) - removedLength + insertedLength <= maxLength();
+}
+
+bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
+    const QString normalized = normalizeLineBreaks(text);
+    if (!fits(windowsLength(normalized), selection().length()))
+        return false;
+    QTextDocument* doc = document();
+    QTextCursor cursor = textCursor();
+    if (canUndo) {
+        cursor.beginEditBlock();
+        cursor.insertText(normalized);
+        cursor.endEditBlock();
+    } else {
+        const bool undoEnabled = doc->isUndoRedoEnabled();
+        doc->setUndoRedoEnabled(false);
+        cursor.insertText(normalized);
+        doc->setUndoRedoEnabled(undoEnabled);
+        doc->clearUndoRedoStacks();
+        doc->setModified(true);
+    }
+    setTextCursor(cursor);
+    return true;
+}
+
+void MemoEdit::insertUserText(const QString& text) {
+    const QString normalized = normalizeLineBreaks(text);
+    if (!fits(windowsLength(normalized), selection().length())) {
+        QApplication::beep();
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertText(normalized);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void MemoEdit::cut() {
+    if (isReadOnly() || !textCursor().hasSelection())
+        return;
+    copy();
+    clearSelection();
+}
+
+void MemoEdit::copy() {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    const QString text =
+        cursor.selectedText().replace(QChar::ParagraphSeparator, clipboardLineBreak());
+    if (m_clipboard)
+        m_clipboard->setText(text);
+    else
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void MemoEdit::paste() {
+    if (isReadOnly())
+        return;
+    const QString text = m_clipboard ? m_clipboard->text() : QGuiApplication::clipboard()->text();
+    if (!text.isEmpty())
+        insertUserText(text);
+}
+
+void MemoEdit::clearSelection() {
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !cursor.hasSelection())
+        return;
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void MemoEdit::undo() {
+    QPlainTextEdit::undo();
+}
+
+void MemoEdit::emptyUndoBuffer() {
+    QTextDocument* doc = document();
+    const bool modified = doc->isModified();
+    doc->clearUndoRedoStacks();
+    doc->setModified(modified);
+}
+
+bool MemoEdit::isModified() const {
+    return document()->isModified();
+}
+
+void MemoEdit::setModified(bool modified) {
+    document()->setModified(modified);
+}
+
+int MemoEdit::toWindows(int qtPos) const {
+    const QTextDocument* doc = document();
+    qtPos = qBound(0, qtPos, doc->characterCount() - 1);
+    return qtPos + doc->findBlock(qtPos).blockNumber();
+}
+
+int MemoEdit::toQt(int windowsPos) const {
+    const QTextDocument* doc = document();
+    windowsPos = qBound(0, windowsPos, textLength());
+    // Every block before the one sought adds at least its CR LF, so the block number is at most
+    // half the position.
+    int low = 0;
+    int high = qMin(doc->blockCount() - 1, windowsPos / 2);
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (doc->findBlockByNumber(middle).position() + middle <= windowsPos)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    return block.position() + qMin(windowsPos - (block.position() + low), block.length() - 1);
+}
+
+int MemoEdit::windowsBlockStart(const QTextBlock& block) const {
+    return block.position() + block.blockNumber();
+}
+
+int MemoEdit::findText(const QString& what, int from, int to, FindOptions options) const {
+    const int length = textLength();
+    if (to < 0 || to > length)
+        to = length;
+    from = qMax(from, 0);
+    if (what.isEmpty() || to - from < what.size())
+        return -1;
+    const QStringList parts = what.split(crLf);
+    for (const QString& part : parts) {
+        if (part.contains(u'\r') || part.contains(u'\n'))
+            return -1; // the text holds no lone CR or LF
+    }
+    if (parts.size() > 1)
+        return findAcrossLines(parts, from, to, options);
+    const int lastStart = to - int(what.size());
+    QTextBlock block = document()->findBlock(toQt(from));
+    for (int start = windowsBlockStart(block); block.isValid() && start <= lastStart;
+         start += block.length() + 1, block = block.next()) {
+        const qsizetype at =
+            findInLine(block.text(), what, from - start, lastStart - start, options);
+        if (at >= 0)
+            return start + int(at);
+    }
+    return -1;
+}
+
+int MemoEdit::findAcrossLines(const QStringList& parts, int from, int to,
+                              FindOptions options) const {
+    const Qt::CaseSensitivity cs = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int lastStart = to - int(parts.join(crLf).size());
+    const QString& first = parts.first();
+    const QString& last = parts.last();
+    QTextBlock block = document()->findBlock(toQt(from));
+    for (int blockStart = windowsBlockStart(block); block.isValid();
+         blockStart += block.length() + 1, block = block.next()) {
+        const QString text = block.text();
+        const qsizetype offset = text.size() - first.size();
+        const int start = blockStart + int(offset);
+        if (start > lastStart)
+            return -1;
+        if (offset < 0 || start < from || QStringView(text).mid(offset).compare(first, cs) != 0)
+            continue;
+        if (options.wholeWord && offset > 0 && isWordChar(text[offset - 1]))
+            continue;
+        QTextBlock next = block.next();
+        qsizetype i = 1;
+        for (; i + 1 < parts.size() && next.isValid(); ++i, next = next.next()) {
+            if (next.text().compare(parts[i], cs) != 0)
+                break;
+        }
+        if (i + 1 < parts.size() || !next.isValid())
+            continue;
+        const QString lastText = next.text();
+        if (!lastText.startsWith(last, cs))
+            continue;
+        if (options.wholeWord && lastText.size() > last.size() && isWordChar(lastText[last.size()]))
+            continue;
+        return start;
+    }
+    return -1;
+}
+
+void MemoEdit::layOutUpTo(const QTextBlock& last) const {
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    if (!wordWrap() || !layout)
+        return; // unwrapped, every block is one line
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        if (block == last)
+            return;
+    }
+}
+
+int MemoEdit::lineOfQtPosition(int qtPos) const {
+    const QTextBlock block = document()->findBlock(qtPos);
+    if (!wordWrap())
+        return block.blockNumber();
+    layOutUpTo(block);
+    const QTextLine line = block.layout()->lineForTextPosition(qtPos - block.position());
+    return block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0);
+}
+
+int MemoEdit::selectionStartLine() const {
+    return lineOfQtPosition(textCursor().selectionStart());
+}
+
+int MemoEdit::lineCount() const {
+    if (!wordWrap())
+        return document()->blockCount();
+    layOutUpTo(document()->lastBlock());
+    return document()->lineCount();
+}
+
+int MemoEdit::lineFromChar(int pos) const {
+    return pos < 0 ? selectionStartLine() : lineOfQtPosition(toQt(pos));
+}
+
+int MemoEdit::lineIndex(int line) const {
+    if (line < 0)
+        line = selectionStartLine();
+    if (!wordWrap()) {
+        const QTextBlock block = document()->findBlockByNumber(line);
+        return block.isValid() ? windowsBlockStart(block) : -1;
+    }
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (layout)
+            layout->ensureBlockLayout(block);
+        const int inBlock = line - block.firstLineNumber();
+        if (inBlock < block.lineCount()) {
+            const QTextLine textLine = block.layout()->lineAt(inBlock);
+            return toWindows(block.position() + (textLine.isValid() ? textLine.textStart() : 0));
+        }
+    }
+    return -1;
+}
+
+int MemoEdit::firstVisibleLine() const {
+    const QTextBlock top = firstVisibleBlock();
+    if (!wordWrap())
+        return top.blockNumber();
+    layOutUpTo(top);
+    const qreal blockTop = blockBoundingGeometry(top).translated(contentOffset()).top();
+    const QTextLayout* layout = top.layout();
+    // Scrolling leaves a pixel or so of the line above showing; it is not counted.
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        if (blockTop + layout->lineAt(i).rect().center().y() > 0)
+            return top.firstLineNumber() + i;
+    }
+    return top.firstLineNumber();
+}
+
+void MemoEdit::setHideSelection(bool hide) {
+    m_hideSelection = hide;
+    applySelectionColors();
+}
+
+// Without the focus the selection is painted with the Inactive colours: hidden means painted as
+// plain text, shown means painted as with the focus.
+void MemoEdit::applySelectionColors() {
+    QPalette p = palette();
+    const QColor background =
+        p.color(QPalette::Active, m_hideSelection ? QPalette::Base : QPalette::Highlight);
+    const QColor foreground =
+        p.color(QPalette::Active, m_hideSelection ? QPalette::Text : QPalette::HighlightedText);
+    if (p.color(QPalette::Inactive, QPalette::Highlight) == background &&
+        p.color(QPalette::Inactive, QPalette::HighlightedText) == foreground)
+        return;
+    p.setColor(QPalette::Inactive, QPalette::Highlight, background);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, foreground);
+    setPalette(p);
+}
+
+int MemoEdit::clientOriginScreenY() const {
+    return viewport()->mapToGlobal(QPoint(0, 0)).y();
+}
+
+int MemoEdit::lineHeight() const {
+    return fontMetrics().height();
+}
+
+void MemoEdit::repaintNow() {
+    viewport()->repaint();
+}
+
+void MemoEdit::setTextIndent(int points) {
+    m_indentPoints = points;
+    setViewportMargins(qRound(points * logicalDpiX() / 72.0), 0, 0, 0);
+}
+
+void MemoEdit::setWordWrap(bool wrap) {
+    setLineWrapMode(wrap ? WidgetWidth : NoWrap);
+}
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/core/editcontrol.h"
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace platform {
+
+class Clipboard;
+
+// The multi-line text control. Qt stores one character per block break; everything this class
+// exposes counts a line break as CR LF, two characters: Windows position = Qt position + the
+// number of the block it lies in. A Windows position between a CR and its LF means the end of
+// that line.
+//
+// Window commands keep their keys: the control leaves the menu's shortcuts to the window's
+// actions, reports the other Windows clipboard keys as signals, never inserts a tab or lets Tab
+// move the focus, shows no context menu of its own and leaves dropped files to the window.
+class MemoEdit : public QPlainTextEdit, public EditControl {
+    Q_OBJECT
+public:
+    // `plainMemo`: true for a plain memo, false for the rich-edit main text control.
+    explicit MemoEdit(bool plainMemo, QWidget* parent = nullptr);
+
+    int textLength() const override;
+    Selection selection() const override;
+    bool canUndo() const override;
+
+    QString text() const override;
+    // Not limited by maxLength(): a loaded text is never cut short. Clears undo and Modified.
+    void setText(const QString& text) override;
+    void setSelection(int start, int end) override;
+    QString selectedText() const override;
+    // Without canUndo the undo history is emptied: older steps would point at wrong positions.
+    bool replaceSelection(const QString& text, bool canUndo) override;
+
+    void cut() override;
+    void copy() override;
+    // Replaces the selection with the clipboard's text; beeps and inserts nothing when the
+    // result would exceed maxLength().
+    void paste() override;
+    void clearSelection() override;
+    void undo() override;
+    void emptyUndoBuffer() override;
+
+    bool isModified() const override;
+    void setModified(bool modified) override;
+
+    int findText(const QString& what, int from, int to, FindOptions options) const override;
+
+    // Display lines: with word wrap on, a wrapped paragraph has several.
+    int lineCount() const override;
+    int lineFromChar(int pos) const override;
+    int lineIndex(int line) const override;
+    int firstVisibleLine() const override;
+
+    int maxLength() const override { return MaxTextLength; }
+    void setHideSelection(bool hide) override;
+
+    int clientOriginScreenY() const override;
+    bool isPlainMemo() const override { return m_plainMemo; }
+    int lineHeight() const override;
+    void repaintNow() override;
+
+    // Left margin of the whole text in points.
+    void setTextIndent(int points);
+    int textIndent() const { return m_indentPoints; }
+    void setWordWrap(bool wrap);
+    bool wordWrap() const { return lineWrapMode() != NoWrap; }
+
+    // Cut, copy and paste go through `clipboard` (not owned); the system clipboard by default.
+    void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
+
+    int toWindows(int qtPos) const;
+    int toQt(int windowsPos) const;
+
+signals:
+    // Every key press and release that reaches the control, handled by it or not.
+    void keyDown(QKeyEvent* event);
+    void keyUp(QKeyEvent* event);
+    void mouseMoved();
+    void contextMenuRequested(const QPoint& globalPos);
+    // Shift+Del, Ctrl+Ins and Shift+Ins: the window routes them to its own commands.
+    void cutRequested();
+    void copyRequested();
+    void pasteRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Whether the text stays within maxLength() when `removedLength` characters give way to
+    // `insertedLength` (Windows counts).
+    bool fits(int insertedLength, int removedLength) const;
+    // Inserts user input in place of the selection, or beeps when it does not fit.
+    void insertUserText(const QString& text);
+    void applySelectionColors();
+    int selectionStartLine() const;
+    // Lays out every block up to `last` so that display line numbers before it are exact.
+    void layOutUpTo(const QTextBlock& last) const;
+    int lineOfQtPosition(int qtPos) const;
+    int windowsBlockStart(const QTextBlock& block) const;
+    int findAcrossLines(const QStringList& parts, int from, int to, FindOptions options) const;
+
+    bool m_plainMemo;
+    bool m_hideSelection = true;
+    int m_indentPoints = 0;
+    Clipboard* m_clipboard = nullptr;
+};
+
+} // namespace platform
