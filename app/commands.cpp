@@ -3,6 +3,7 @@
 #include "app/glyphs.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -15,6 +16,34 @@ template <typename T> T* found(const QHash<QString, T*>& table, const QString& n
         qFatal("No command named %s", qPrintable(name));
     return w;
 }
+
+// A popup menu has the keyboard while it is open, and Qt matches no shortcut of a menu that is not
+// in a menu bar; this gives the popup's items their shortcut keys while it is up.
+class PopupShortcuts : public QObject {
+public:
+    explicit PopupShortcuts(QMenu* popup) : QObject(popup), popup_(popup) {
+        popup->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != popup_ || event->type() != QEvent::KeyPress)
+            return false;
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QAction* a : popup_->actions()) {
+            if (!a->shortcut().isEmpty() && a->shortcut() == key && a->isEnabled() &&
+                a->isVisible()) {
+                popup_->close();
+                a->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QMenu* popup_;
+};
 
 } // namespace
 
@@ -30,6 +59,7 @@ Commands::Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar) {
     popup_ = new QMenu(owner);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
     addItems(owner, popup_, popupMenuTable());
+    new PopupShortcuts(popup_);
 
     int n = 0;
     for (const ButtonDef& def : toolbarTable()) {

@@ -1,0 +1,303 @@
+#include "mainwindow_fixture.h"
+#include "platform/memoedit.h"
+
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// One row per menu entry as the user sees it: "-" for a separator; init C checked, D disabled.
+struct Row {
+    const char* name;
+    const char* caption = "";
+    const char* shortcut = "";
+    const char* statusTip = "";
+    char init = ' ';
+};
+
+const Row sep{"-"};
+
+struct MenuRows {
+    const char* name;
+    const char* caption;
+    std::vector<Row> rows;
+};
+
+const std::vector<MenuRows> expectedMenus = {
+    {"mnuFile",
+     "&File ",
+     {{"mnuNew", "&New", "Ctrl+N", "Clear screen to start new text"},
+      {"mnuOpen", "&Open...", "Ctrl+O", "Open existing file"},
+      {"OpenQuelmFile", "Open &QuelmFile", "F2", "Load default Quelmfile"},
+      sep,
+      {"mnuSave", "&Save", "Ctrl+S", "Save text under current filename"},
+      {"mnuSaveAs", "Save &As...", "Ctrl+A", "Save text as new filename"},
+      sep,
+      {"mnuPrint", "&Print", "Ctrl+P", "Print all text with preset margins"},
+      {"mnuHeaderFooter", "Add &Title && PgNum", "", "Add title and page number when printing text",
+       'C'},
+      {"EjectPrinterPage1", "&Eject Page", "Ctrl+E", "Eject one page from printer"},
+      sep,
+      {"mnuPrintQuick", "P&rint Quick", "Ctrl+R",
+       "Print all text with long lines wrapped and no formatting"},
+      {"mnuPrintSelected", "Print Se&lected", "Ctrl+L",
+       "Print highlighted text without formatting"},
+      {"mnuPrintSetup", "Print Set&up...", "", "Set up printer for printing"},
+      sep,
+      {"mnuExitSave", "&Quit && Save", "F12", "Exit and automatically save file"},
+      {"mnuExit", "E&xit", "", "Exit program with option to save changed file"}}},
+    {"mnuEdit",
+     "&Edit ",
+     {{"mnuUndo", "&Undo", "Ctrl+Z", "Undo last change to text"},
+      sep,
+      {"mnuClearClipboard", "Clear Clip&board", "", "Clear Windows clipboard"},
+      {"mnuSelectAll", "Select &All", "", "Highlight all text in window"},
+      sep,
+      {"mnuCut", "C&ut", "Ctrl+X", "Delete selected text and copy to clipboard"},
+      {"mnuCopy", "&Copy", "Ctrl+C", "Copy selected text to clipboard"},
+      {"mnuPaste", "&Paste", "Ctrl+V", "Paste contents of clipboard to screen"},
+      {"mnuDelete", "De&lete", "Ctrl+Del", "Delete selected text"},
+      sep,
+      {"mnuInsertDate", "Insert &Date", "F5", "Insert today's date into text"},
+      {"mnuInsertTime", "Insert &Time", "F6", "Insert present time into text"}}},
+    {"mnuTools",
+     "&Tools",
+     {{"mnuFind", "&Find...", "F3", "Find text string in window"},
+      {"mnuReplace", "&Replace...", "F4", "Replace text string with another string"},
+      {"mnuSpellCheck", "&Spell Check...", "F7", "Check for spelling errors in text"},
+      {"mnuDialer", "&Dialer...", "F8", "Launch Windows 95 Dialer"},
+      {"mnuExplorer", "&Explorer...", "F9", "Launch Windows 95 Explorer"}}},
+    {"mnuSettings",
+     "&Settings ",
+     {{"mnuFont", "&Font && Forecolor...", "", "Select screen font and color"},
+      sep,
+      {"mnuBackcolor", "&Backcolor...", "", "Set background color for text area"},
+      {"mnuColorHints", "Back&color Tips", "", "Tips on selecting a good backcolor"},
+      sep,
+      {"mnuAutoloadNotes", "Autoload &QuelmFile", "",
+       "Load default Quelmfile automatically when program launched", 'C'},
+      {"mnuLaunchMinimized", "Start &Minimized", "", "Launch program in minimized state"},
+      {"mnuOpenAllFiles", "Open &Any File", "", "Set open dialog to display all file extensions"},
+      {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text"},
+      sep,
+      {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen", 'C'},
+      {"mnuStatusbar", "&Statusbar", "", "Add or remove status bar at bottom of screen", 'C'}}},
+    {"mnuHelp",
+     "&Help ",
+     {{"mnuContents", "&Contents", "F1", "Table of contents for program help"},
+      {"SearchforHelpOn1", "&Search for Help On...", "", "Search help index by topic"},
+      {"HowtouseHelp1", "&How to Use Help...", "", "Tips on using help files"},
+      sep,
+      {"mnuAbout", "&About...", "", "Information about program's developer"}}},
+};
+
+const std::vector<Row> expectedPopup = {
+    {"popUndo", "Undo"},
+    sep,
+    {"ClearClipboard1", "ClearClipboard"},
+    sep,
+    {"popCut", "Cut"},
+    {"popCopy", "Copy"},
+    {"popPaste", "Paste"},
+    {"popDelete", "Delete"},
+    sep,
+    {"Help1", "Help", "F1"},
+};
+
+struct ButtonRow {
+    const char* name;
+    const char* tooltip;
+    char init = ' ';
+};
+
+const ButtonRow expectedButtons[] = {
+    {"SpeedButtonNew", "New File"},      {"SpeedButtonOpen", "Open File"},
+    {"SpeedButtonSave", "Save File"},    {"SpeedButtonFind", "Find Text"},
+    {"SpeedButtonUndo", "Undo", 'D'},    {"SpeedButtonCut", "Cut", 'D'},
+    {"SpeedButtonCopy", "Copy", 'D'},    {"SpeedButtonPaste", "Paste"},
+    {"SpeedButtonDate", "Insert Date"},  {"SpeedButtonTime", "Insert Time"},
+    {"SpeedButtonFont", "Fonts"},        {"SpeedButtonColor", "Backcolor"},
+    {"SpeedButtonSpell", "Spell Check"}, {"SpeedButtonPrint", "Print"},
+    {"SpeedButtonHelp", "Help"},
+};
+
+// The entries of `menu` in the form of the expected rows.
+std::vector<Row> rowsOf(const QMenu* menu, std::vector<QByteArray>& keep) {
+    std::vector<Row> rows;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            rows.push_back(sep);
+            continue;
+        }
+        const auto text = [&](const QString& s) {
+            keep.push_back(s.toUtf8());
+            return keep.back().constData();
+        };
+        const char init = a->isChecked() ? 'C' : (a->isEnabled() ? ' ' : 'D');
+        rows.push_back({text(a->objectName()), text(a->text()),
+                        text(a->shortcut().toString(QKeySequence::PortableText)),
+                        text(a->statusTip()), init});
+    }
+    return rows;
+}
+
+std::string describe(const std::vector<Row>& rows) {
+    std::string out;
+    for (const Row& r : rows)
+        out += std::string(r.name) + " | " + r.caption + " | " + r.shortcut + " | " + r.statusTip +
+               " | " + r.init + "\n";
+    return out;
+}
+
+TEST_F(MainWindowTest, MenusMatchTheCommandTable) {
+    auto w = start();
+    std::vector<QByteArray> keep;
+    const QList<QAction*> bar = w->menuBar()->actions();
+    ASSERT_EQ(bar.size(), qsizetype(expectedMenus.size()));
+    for (size_t i = 0; i < expectedMenus.size(); ++i) {
+        const QMenu* menu = bar[i]->menu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->objectName(), expectedMenus[i].name);
+        EXPECT_EQ(menu->title(), expectedMenus[i].caption);
+        EXPECT_EQ(describe(rowsOf(menu, keep)), describe(expectedMenus[i].rows))
+            << expectedMenus[i].name;
+    }
+    EXPECT_EQ(describe(rowsOf(w->commands().popup(), keep)), describe(expectedPopup));
+    EXPECT_EQ(w->commands().popup()->objectName(), "PopupMenu1");
+    for (const QAction* a : w->commands().popup()->actions())
+        EXPECT_TRUE(a->statusTip().isEmpty() && a->toolTip() == a->text().remove('&'))
+            << a->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsMatchTheCommandTable) {
+    auto w = start();
+    int n = 0;
+    for (const ButtonRow& b : expectedButtons) {
+        SCOPED_TRACE(b.name);
+        const QToolButton* button = w->commands().button(b.name);
+        EXPECT_EQ(button->parentWidget(), w->layout().pnlSpeedBar);
+        EXPECT_EQ(button->geometry(), QRect(6 + 28 * n++, 4, 28, 28));
+        EXPECT_EQ(button->toolTip(), b.tooltip);
+        EXPECT_EQ(button->statusTip(), "");
+        EXPECT_EQ(button->accessibleName(), b.tooltip);
+        EXPECT_EQ(button->isEnabled(), b.init != 'D');
+        // Never a blank button, and a distinct look when disabled.
+        const QIcon icon = button->icon();
+        ASSERT_FALSE(icon.isNull());
+        const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(16, 16, QIcon::Disabled).toImage();
+        EXPECT_FALSE(normal.isNull());
+        EXPECT_NE(normal, disabled);
+    }
+}
+
+TEST_F(MainWindowTest, ControlsCarryNamesHintsAndTimers) {
+    auto w = start();
+    const WindowLayout& l = w->layout();
+    EXPECT_EQ(w->objectName(), "MainQuelm95");
+    EXPECT_EQ(l.pnlSpeedBar->height(), 34);
+    EXPECT_EQ(l.Bevel1->height(), 2);
+    EXPECT_EQ(l.pnlChars->geometry(), QRect(600, 10, 58, 18));
+    EXPECT_EQ(l.pnlChars->toolTip(), "Char Count");
+    EXPECT_EQ(l.pnlDateTime->toolTip(), "Date & Time");
+    EXPECT_EQ(l.MainMemo->toolTip(), "");
+    EXPECT_EQ(l.MainMemo->statusTip(), "Right-click mouse for popup menu");
+    EXPECT_EQ(l.pnlStatusBar->statusTip(), "Load file by dragging and dropping on window");
+    EXPECT_EQ(l.MainMemo->maxLength(), 1000000);
+    EXPECT_TRUE(l.SwitchMemo->isReadOnly());
+    EXPECT_EQ(l.SwitchMemo->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(l.SwitchMemo->toPlainText().isEmpty());
+    EXPECT_EQ(l.MainMemo->geometry(), l.SwitchMemo->geometry());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{l.pnlSpeedBar, l.pnlChars, l.SwitchMemo, l.MainMemo,
+                                         l.pnlStatusBar, l.lblStatusBar, l.pnlDateTime})
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+
+    struct TimerRow {
+        const char* name;
+        int interval;
+        bool active;
+    };
+    for (const TimerRow& t :
+         {TimerRow{"ClockTimer", 30000, true}, TimerRow{"BackupTimer", 60000, true},
+          TimerRow{"MinimizeTimer", 750, true}}) {
+        const QTimer* timer = w->findChild<QTimer*>(t.name);
+        ASSERT_TRUE(timer) << t.name;
+        EXPECT_EQ(timer->interval(), t.interval) << t.name;
+        EXPECT_EQ(timer->isActive(), t.active) << t.name;
+    }
+}
+
+// A shown, active window whose text control has the keyboard focus.
+class FocusedWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        w = start();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->MainMemo()->setFocus();
+        ASSERT_TRUE(w->MainMemo()->hasFocus());
+    }
+    std::unique_ptr<TMainQuelm95> w;
+};
+
+TEST_F(FocusedWindowTest, MenuShortcutsWinOverTheTextControlsKeys) {
+    struct Case {
+        QKeyCombination key;
+        const char* item;
+    };
+    const Case cases[] = {
+        {Qt::CTRL | Qt::Key_A, "mnuSaveAs"},
+        {Qt::CTRL | Qt::Key_V, "mnuPaste"},
+        {Qt::CTRL | Qt::Key_X, "mnuCut"},
+        {Qt::CTRL | Qt::Key_C, "mnuCopy"},
+        {Qt::CTRL | Qt::Key_Z, "mnuUndo"},
+        {Qt::CTRL | Qt::Key_Delete, "mnuDelete"},
+        {Qt::CTRL | Qt::Key_W, "mnuWordWrap"},
+        {QKeyCombination(Qt::Key_F1), "mnuContents"},
+        {QKeyCombination(Qt::Key_F5), "mnuInsertDate"},
+    };
+    w->MainMemo()->setText("abc\r\ndef");
+    w->MainMemo()->setSelection(0, 3);
+    clipboard.setText("clip");
+    for (const Case& c : cases) {
+        QSignalSpy spy(item(*w, c.item), &QAction::triggered);
+        QTest::keyClick(w->MainMemo(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(spy.count(), 1) << c.item;
+    }
+    // Our handlers ran instead of the control's own: the text and selection are as they were.
+    EXPECT_EQ(w->MainMemo()->text(), "abc\r\ndef");
+    EXPECT_EQ(w->MainMemo()->selection(), (platform::Selection{0, 3}));
+    EXPECT_EQ(clipboard.text(), "clip");
+}
+
+TEST_F(FocusedWindowTest, HiddenDialerItemIgnoresF8) {
+    item(*w, "mnuDialer")->setVisible(false);
+    QSignalSpy spy(item(*w, "mnuDialer"), &QAction::triggered);
+    QTest::keyClick(w->MainMemo(), Qt::Key_F8);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(FocusedWindowTest, RightClickOpensThePopupAndF1ThereRunsHelp) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            w->MainMemo()->viewport()->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(w->MainMemo()->viewport(), &click);
+    QMenu* popup = w->commands().popup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    QSignalSpy help1(item(*w, "Help1"), &QAction::triggered);
+    QSignalSpy contents(item(*w, "mnuContents"), &QAction::triggered);
+    QTest::keyClick(popup, Qt::Key_F1);
+    EXPECT_EQ(help1.count(), 1);
+    EXPECT_EQ(contents.count(), 0);
+    popup->close();
+}
+
+} // namespace

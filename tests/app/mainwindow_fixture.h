@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/commands.h"
+#include "app/mainwindow.h"
+#include "app/program.h"
+#include "support/core/fakeclipboard.h"
+#include "support/core/fakehelpviewer.h"
+#include "support/core/fakeshell.h"
+#include "support/core/fakesystem.h"
+#include "support/core/memorysettingsbackend.h"
+#include "support/core/scriptedprompts.h"
+#include "support/gui/scripteddialogs.h"
+
+#include <QAction>
+#include <QMetaObject>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window over scripted services, with the settings held in memory.
+class MainWindowTest : public testing::Test {
+protected:
+    testsupport::ScriptedPrompts prompts;
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::FakeShell shell;
+    testsupport::FakeHelpViewer help;
+    testsupport::FakeSystem system;
+    testsupport::FakeClipboard clipboard;
+    testsupport::MemorySettingsBackend settings;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+
+    std::unique_ptr<TMainQuelm95> start() {
+        return std::make_unique<TMainQuelm95>(services, nullptr);
+    }
+    // A run from start to close, as the user would make it.
+    void run() {
+        auto w = start();
+        w->show();
+        w->close();
+    }
+    void seed(const QString& entry, const QString& value) {
+        settings.set(ProgramTitle, entry, value);
+    }
+    std::optional<QString> stored(const QString& entry) const {
+        return settings.value(ProgramTitle, entry);
+    }
+    QStringList writtenEntries() const {
+        QStringList names;
+        for (const auto& w : settings.writes())
+            names << w.entry;
+        return names;
+    }
+    static QAction* item(const TMainQuelm95& w, const char* name) {
+        return w.commands().item(QString::fromLatin1(name));
+    }
+    static void fireMinimizeTimer(TMainQuelm95& w) {
+        QMetaObject::invokeMethod(w.MinimizeTimer, "timeout");
+    }
+};

@@ -1,0 +1,64 @@
+#include "app/clock.h"
+#include "app/program.h"
+#include "app/quelmapplication.h"
+#include "app/splash.h"
+#include "support/core/scriptedprompts.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+TEST(ProgramTest, ProgramDirIsTheExecutablesFolderWithItsSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/usr/local/bin/quelm97", "/usr/local/bin/"},
+        {"/home/Ann/Tools/quelm97", "/home/Ann/Tools/"},
+        {"quelm97", ""},
+    };
+    for (const auto& [exe, dir] : cases)
+        EXPECT_EQ(programDirOf(exe), dir) << exe;
+    EXPECT_EQ(helpFilePathIn("/opt/Quelm/"), "/opt/Quelm/QUELM97.HLP");
+}
+
+TEST(ClockTest, TwelveHourClockWithTheRegionalSeparators) {
+    struct Case {
+        QDateTime at;
+        const char* date;
+        const char* time;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{QDate(1997, 7, 7), QTime(15, 5)}, "/", ":", "7/07/97   3:05 PM"},
+        {{QDate(2001, 12, 31), QTime(0, 5)}, "/", ":", "12/31/01   12:05 AM"},
+        {{QDate(2000, 1, 2), QTime(12, 5)}, "/", ":", "1/02/00   12:05 PM"},
+        {{QDate(1999, 3, 4), QTime(23, 59)}, ".", ".", "3.04.99   11.59 PM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clockText(c.at, c.date, c.time), c.text) << c.text;
+}
+
+TEST(SplashTest, SmallFixedWindowCaptionedWithTheApplicationTitle) {
+    setApplicationTitle("Quelm97");
+    TSplash splash;
+    EXPECT_EQ(splash.size(), QSize(292, 78));
+    EXPECT_EQ(splash.windowTitle(), "Quelm97");
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(splash.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const QLabel* text = splash.findChild<QLabel*>("Label1");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "Loading large file,  please wait...");
+    EXPECT_EQ(text->geometry(), QRect(55, 27, 223, 23));
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(GeneralHandlerTest, FailureReachingTheTopIsShownWithItsOwnText) {
+    testsupport::ScriptedPrompts prompts;
+    prompts.expect(platform::MessageKind::Error, "Cannot write C:\\NOTES.TXT",
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    EXPECT_FALSE(deliverReportingFailures(
+        &prompts, []() -> bool { throw std::runtime_error("Cannot write C:\\NOTES.TXT"); }));
+    EXPECT_TRUE(deliverReportingFailures(&prompts, [] { return true; }));
+}
+
+} // namespace
