@@ -1,5 +1,7 @@
 #include "app/glyphs.h"
 
+#include <QPixmap>
+
 // Q_INIT_RESOURCE must be called from the global namespace; the resources sit in a static library,
 // so nothing else would pull them in.
 static void initGlyphResources() {
@@ -8,18 +10,21 @@ static void initGlyphResources() {
 
 namespace {
 
-QString resourcePath(const QString& glyph) {
+// Read with the format named, which spares the image reader its probing of every format.
+QIcon resourceIcon(const QString& glyph) {
     static const bool initialised = (initGlyphResources(), true);
     Q_UNUSED(initialised);
-    return QStringLiteral(":/glyphs/%1.svg").arg(glyph);
+    return QIcon(QPixmap(QStringLiteral(":/glyphs/%1.png").arg(glyph), "PNG"));
 }
 
 } // namespace
 
 QIcon toolbarGlyph(const QString& themeName, const QString& glyph) {
-    return QIcon::fromTheme(themeName, QIcon(resourcePath(glyph)));
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    return resourceIcon(glyph);
 }
 
 QIcon programIcon() {
-    return QIcon(resourcePath(QStringLiteral("quelm97")));
+    return resourceIcon(QStringLiteral("quelm97"));
 }

@@ -1,0 +1,132 @@
+// Start-up of Quelm97 to an idle event loop, against a bare QMainWindow holding a QPlainTextEdit.
+// Two measures: whole programs (this executable started again as either program, from process
+// start to idle and exit), and the windows alone inside one running application.
+#include "app/mainwindow.h"
+#include "app/program.h"
+#include "platform/core/inisettingsbackend.h"
+#include "platform/helpwindow.h"
+#include "platform/qtclipboard.h"
+#include "platform/qtdialogs.h"
+#include "platform/qthelpviewer.h"
+#include "platform/qtprompts.h"
+#include "platform/qtshell.h"
+#include "platform/qtsystem.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+const char* const childFlag = "--startup-child=";
+QString selfPath;
+
+// Runs the event loop until everything queued so far has been handled.
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void bareWindow() {
+    QMainWindow window;
+    window.setCentralWidget(new QPlainTextEdit(&window));
+    window.resize(675, 475);
+    window.show();
+    settle();
+}
+
+// The program's own set-up, as main() makes it, with the settings in `iniFile`.
+class Quelm {
+public:
+    explicit Quelm(const QString& iniFile) : settings(iniFile) {}
+    void startWindow() {
+        TMainQuelm95 window(services, nullptr);
+        window.show();
+        settle();
+    }
+
+private:
+    platform::QtPrompts prompts;
+    platform::QtDialogs dialogs;
+    platform::QtShell shell;
+    platform::QtHelpViewer help;
+    platform::QtSystem system;
+    platform::QtClipboard clipboard;
+    platform::IniSettingsBackend settings;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+};
+
+int runChild(int argc, char** argv, const char* which) {
+    QApplication app(argc, argv);
+    setApplicationTitle(ProgramTitle);
+    if (std::strcmp(which, "bare") == 0) {
+        bareWindow();
+        return 0;
+    }
+    QTemporaryDir dir;
+    Quelm(dir.filePath("Orvane.ini")).startWindow();
+    return 0;
+}
+
+void programStartup(benchmark::State& state, const char* which) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess child;
+        child.start(selfPath, {QString::fromLatin1(childFlag) + QString::fromLatin1(which)});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+            state.SkipWithError("the child program failed");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+void BM_BareProgramStartup(benchmark::State& state) {
+    programStartup(state, "bare");
+}
+BENCHMARK(BM_BareProgramStartup)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_QuelmProgramStartup(benchmark::State& state) {
+    programStartup(state, "quelm");
+}
+BENCHMARK(BM_QuelmProgramStartup)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowInRunningApp(benchmark::State& state) {
+    for (auto _ : state)
+        bareWindow();
+}
+BENCHMARK(BM_BareWindowInRunningApp)->Unit(benchmark::kMillisecond);
+
+void BM_QuelmWindowInRunningApp(benchmark::State& state) {
+    QTemporaryDir dir;
+    Quelm quelm(dir.filePath("Orvane.ini"));
+    for (auto _ : state)
+        quelm.startWindow();
+}
+BENCHMARK(BM_QuelmWindowInRunningApp)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], childFlag, std::strlen(childFlag)) == 0)
+            return runChild(argc, argv, argv[i] + std::strlen(childFlag));
+    QApplication app(argc, argv);
+    setApplicationTitle(ProgramTitle);
+    selfPath = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
