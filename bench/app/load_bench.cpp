@@ -1,0 +1,125 @@
+// Loading and saving a document at the size limit: 1,000,000 bytes in 20,000 lines.
+// LoadDocument (read, decode, fill the control, show it) against a bare QPlainTextEdit given the
+// same text; the goal is at most 1.5 times the bare control's time.
+
+#include "app/documents.h"
+#include "app/documentwindow.h"
+#include "platform/core/inisettingsbackend.h"
+#include "platform/helpwindow.h"
+#include "platform/memoedit.h"
+#include "platform/qtclipboard.h"
+#include "platform/qtdialogs.h"
+#include "platform/qthelpviewer.h"
+#include "platform/qtprompts.h"
+#include "platform/qtshell.h"
+#include "platform/qtsystem.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A shown window holding the text control, as the main window does.
+class BenchWindow : public DocumentWindow {
+public:
+    BenchWindow() {
+        auto* layout = new QVBoxLayout(&widget);
+        layout->addWidget(&memo);
+        widget.resize(675, 475);
+        widget.show();
+        QApplication::processEvents();
+    }
+    platform::EditControl& mainMemo() override { return memo; }
+    void setCaption(const QString& caption) override { widget.setWindowTitle(caption); }
+    void setSaveControlsEnabled(bool) override {}
+    bool isShowing() const override { return true; }
+    void showSplash() override {}
+    void minimizeApplication() override {}
+    void setBusyCursor(bool) override {}
+    void setMainMemoVisible(bool visible) override { memo.setVisible(visible); }
+    void focusMainMemo() override { memo.setFocus(); }
+    void processPendingEvents() override { QApplication::processEvents(); }
+    void resetBackupCounter() override {}
+    void MemoChange() override {}
+    void closeWindow() override {}
+
+    QWidget widget;
+    platform::MemoEdit memo{false};
+};
+
+QByteArray limitText() {
+    const QByteArray line = "The quick brown fox jumps over the lazy dog 12345\r\n";
+    const QByteArray bytes = line.left(48).append("\r\n").repeated(20000);
+    Q_ASSERT(bytes.size() == Documents::MaxFileSize);
+    return bytes;
+}
+
+struct Fixture {
+    Fixture() {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            std::abort();
+    }
+    QTemporaryDir dir;
+    QString path = QDir(dir.path()).filePath("limit.txt");
+    QByteArray bytes = limitText();
+    platform::QtPrompts prompts;
+    platform::QtDialogs dialogs;
+    platform::QtShell shell;
+    platform::QtHelpViewer help;
+    platform::QtSystem system;
+    platform::QtClipboard clipboard;
+    platform::IniSettingsBackend settings{dir.filePath("Orvane.ini")};
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+    BenchWindow window;
+    Documents documents{window, services};
+};
+
+void BM_LoadDocumentUntilShown(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        const TLoadResult result = f.documents.LoadDocument(f.path);
+        if (result.Failed)
+            state.SkipWithError("load failed");
+        f.window.memo.repaint();
+    }
+}
+BENCHMARK(BM_LoadDocumentUntilShown)->Unit(benchmark::kMillisecond);
+
+void BM_BarePlainTextEditSetPlainText(benchmark::State& state) {
+    Fixture f;
+    QPlainTextEdit bare;
+    bare.resize(675, 475);
+    bare.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        bare.setPlainText(QString::fromUtf8(f.bytes));
+        QApplication::processEvents();
+        bare.repaint();
+    }
+}
+BENCHMARK(BM_BarePlainTextEditSetPlainText)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDocument(benchmark::State& state) {
+    Fixture f;
+    f.documents.LoadDocument(f.path);
+    for (auto _ : state)
+        f.documents.saveText(f.path);
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
