@@ -3,12 +3,12 @@
 #include "app/abortprint.h"
 #include "app/aboutbox.h"
 #include "app/appearance.h"
-#include "app/clock.h"
 #include "app/commands.h"
 #include "app/glyphs.h"
 #include "app/program.h"
 #include "app/splash.h"
 #include "app/windowstate.h"
+#include "edit/datetimetext.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
@@ -172,9 +172,9 @@ void TMainQuelm95::MinimizeTimerTimer() {
 }
 
 void TMainQuelm95::ClockTimerTimer() {
-    layout_->pnlDateTime->setText(clockText(services_.system.now(),
-                                            services_.system.dateSeparator(),
-                                            services_.system.timeSeparator()));
+    layout_->pnlDateTime->setText(edit::clockText(services_.system.now(),
+                                                  services_.system.dateSeparator(),
+                                                  services_.system.timeSeparator()));
 }
 
 void TMainQuelm95::showEvent(QShowEvent* event) {

@@ -1,4 +1,3 @@
-#include "app/clock.h"
 #include "app/program.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
@@ -19,23 +18,6 @@ TEST(ProgramTest, ProgramDirIsTheExecutablesFolderWithItsSeparator) {
     for (const auto& [exe, dir] : cases)
         EXPECT_EQ(programDirOf(exe), dir) << exe;
     EXPECT_EQ(helpFilePathIn("/opt/Quelm/"), "/opt/Quelm/QUELM97.HLP");
-}
-
-TEST(ClockTest, TwelveHourClockWithTheRegionalSeparators) {
-    struct Case {
-        QDateTime at;
-        const char* date;
-        const char* time;
-        const char* text;
-    };
-    const Case cases[] = {
-        {{QDate(1997, 7, 7), QTime(15, 5)}, "/", ":", "7/07/97   3:05 PM"},
-        {{QDate(2001, 12, 31), QTime(0, 5)}, "/", ":", "12/31/01   12:05 AM"},
-        {{QDate(2000, 1, 2), QTime(12, 5)}, "/", ":", "1/02/00   12:05 PM"},
-        {{QDate(1999, 3, 4), QTime(23, 59)}, ".", ".", "3.04.99   11.59 PM"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(clockText(c.at, c.date, c.time), c.text) << c.text;
 }
 
 TEST(SplashTest, SmallFixedWindowCaptionedWithTheApplicationTitle) {
