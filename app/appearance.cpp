@@ -1,7 +1,16 @@
 #include "app/appearance.h"
 
 #include "app/quelmsettings.h"
+#include "app/windowlayout.h"
+#include "edit/datetimetext.h"
+#include "platform/core/prompts.h"
+#include "platform/core/system.h"
+#include "platform/dialogs.h"
 #include "platform/memoedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 
 bool IsSmallScreen(QSize screen) {
     return screen.width() < 750 && screen.height() < 550;
@@ -43,4 +52,109 @@ QColor textBackground(const QWidget& control) {
 
 QColor textColor(const QWidget& control) {
     return control.palette().color(QPalette::Text);
+}
+
+LongTextChange::LongTextChange(platform::MemoEdit& memo) : memo_(memo) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    memo_.hide();
+}
+
+LongTextChange::~LongTextChange() {
+    memo_.show();
+    QApplication::restoreOverrideCursor();
+    memo_.setFocus();
+}
+
+namespace {
+
+QAction* checkItem(QWidget& window, const char* name) {
+    auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
+    if (!item)
+        qFatal("The window has no menu item %s", name);
+    return item;
+}
+
+} // namespace
+
+Appearance::Appearance(QWidget& window, WindowLayout& layout, platform::Prompts& prompts,
+                       platform::Dialogs& dialogs, platform::System& system)
+    : layout_(layout), memo_(*layout.MainMemo), prompts_(prompts), dialogs_(dialogs),
+      system_(system), mnuWordWrap(checkItem(window, "mnuWordWrap")),
+      mnuToolbar(checkItem(window, "mnuToolbar")), mnuStatusbar(checkItem(window, "mnuStatusbar")) {
+}
+
+void Appearance::SetTextIndent(Caller caller, int points) {
+    // Moving the caret below would run the selection change, which calls back here.
+    settingIndent_ = true;
+    const bool hadFocus = memo_.hasFocus();
+    memo_.hide();
+    memo_.setTextIndent(points);
+    memo_.emptyUndoBuffer();
+    memo_.setSelection(0, 0);
+    if (caller != Caller::WordWrap) {
+        memo_.show();
+        if (hadFocus)
+            memo_.setFocus();
+    }
+    settingIndent_ = false;
+}
+
+void Appearance::MainMemoSelectionChange() {
+    if (settingIndent_ || mnuWordWrap->isChecked() || memo_.textIndent() == NoWrapIndent)
+        return;
+    SetTextIndent(Caller::MainMemo, NoWrapIndent);
+}
+
+void Appearance::mnuWordWrapClick() {
+    const bool wrap = mnuWordWrap->isChecked();
+    // Kept by hand: the flag is the document's dirty flag and must outlive the relayout.
+    const bool modified = memo_.isModified();
+    LongTextChange change(memo_);
+    memo_.setWordWrap(wrap);
+    SetTextIndent(Caller::WordWrap, wrap ? 0 : NoWrapIndent);
+    memo_.setModified(modified);
+}
+
+void Appearance::applyFont(const platform::FontChoice& choice) {
+    LongTextChange change(memo_);
+    memo_.setFont(choice.font);
+    QPalette p = memo_.palette();
+    p.setColor(QPalette::Text, choice.color);
+    memo_.setPalette(p);
+}
+
+void Appearance::mnuFontClick() {
+    const platform::FontChoice current{memo_.font(), textColor(memo_)};
+    if (const auto chosen = dialogs_.chooseFont(
+            current, [this](const platform::FontChoice& applied) { applyFont(applied); }))
+        applyFont(*chosen);
+    memo_.setFocus();
+}
+
+void Appearance::mnuBackcolorClick() {
+    if (const auto chosen = dialogs_.chooseColor(textBackground(memo_))) {
+        setTextBackground(memo_, *chosen);
+        setTextBackground(*layout_.SwitchMemo, *chosen);
+    }
+}
+
+void Appearance::mnuColorHintsClick() {
+    prompts_.message(platform::MessageKind::Information, ColorHintsMessage, platform::Buttons::Ok);
+}
+
+void Appearance::mnuToolbarClick() {
+    const bool on = mnuToolbar->isChecked();
+    layout_.pnlSpeedBar->setVisible(on);
+    layout_.pnlChars->setVisible(on);
+    layout_.placeRightAlignedPanels();
+}
+
+void Appearance::mnuStatusbarClick() {
+    layout_.pnlStatusBar->setVisible(mnuStatusbar->isChecked());
+    layout_.placeRightAlignedPanels();
+}
+
+void Appearance::ClockTimerTimer() {
+    layout_.pnlDateTime->setText(
+        edit::clockText(system_.now(), system_.dateSeparator(), system_.timeSeparator()));
 }

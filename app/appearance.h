@@ -2,13 +2,19 @@
 
 #include <QColor>
 #include <QSize>
+#include <QString>
 
+class QAction;
 class QWidget;
 class WindowLayout;
 
 namespace platform {
+class Dialogs;
 class MemoEdit;
-}
+class Prompts;
+class System;
+struct FontChoice;
+} // namespace platform
 
 // The look of the text area as the settings give it at start-up.
 
@@ -26,3 +32,59 @@ void setTextFont(platform::MemoEdit& memo, const QString& name, int pointSize, Q
 void setTextBackground(QWidget& control, QColor color);
 QColor textBackground(const QWidget& control);
 QColor textColor(const QWidget& control);
+
+inline const QString ColorHintsMessage =
+    QStringLiteral("Text areas may not display all shadings shown in\r"
+                   "color dialog box.  Try various backcolor choices\r"
+                   "and select one that produces a uniform backcolor.");
+
+// A long change of MainMemo: hourglass and MainMemo hidden (SwitchMemo shows its colour) for the
+// life of the object, then MainMemo shown, the normal cursor and the focus back in the text.
+class LongTextChange {
+public:
+    explicit LongTextChange(platform::MemoEdit& memo);
+    ~LongTextChange();
+    LongTextChange(const LongTextChange&) = delete;
+    LongTextChange& operator=(const LongTextChange&) = delete;
+
+private:
+    platform::MemoEdit& memo_;
+};
+
+// The look and layout commands of the main window: font, colours, word wrap with the no-wrap
+// margin, toolbar and status bar, and the clock. The check items are read from `window` by
+// object name; Qt has already flipped a check mark when its command runs.
+class Appearance {
+public:
+    Appearance(QWidget& window, WindowLayout& layout, platform::Prompts& prompts,
+               platform::Dialogs& dialogs, platform::System& system);
+
+    enum class Caller { MainMemo, WordWrap };
+    // Gives the whole text the left margin `points`, empties the undo buffer and puts the caret
+    // at the start; MainMemo is hidden meanwhile and shown again unless the Word Wrap command,
+    // which shows it itself, is the caller.
+    void SetTextIndent(Caller caller, int points);
+
+    void mnuFontClick();
+    void mnuBackcolorClick();
+    void mnuColorHintsClick();
+    void mnuWordWrapClick();
+    void mnuToolbarClick();
+    void mnuStatusbarClick();
+    // With word wrap off, text that has lost the margin gets it back.
+    void MainMemoSelectionChange();
+    void ClockTimerTimer();
+
+private:
+    void applyFont(const platform::FontChoice& choice);
+
+    WindowLayout& layout_;
+    platform::MemoEdit& memo_;
+    platform::Prompts& prompts_;
+    platform::Dialogs& dialogs_;
+    platform::System& system_;
+    QAction* mnuWordWrap;
+    QAction* mnuToolbar;
+    QAction* mnuStatusbar;
+    bool settingIndent_ = false;
+};
