@@ -58,7 +58,16 @@ CommandState::CommandState(QWidget& window, const platform::Clipboard& clipboard
       popUndo(named<QAction>(window, "popUndo")), popCut(named<QAction>(window, "popCut")),
       popCopy(named<QAction>(window, "popCopy")), popPaste(named<QAction>(window, "popPaste")),
       popDelete(named<QAction>(window, "popDelete")),
-      ClearClipboard1(named<QAction>(window, "ClearClipboard1")) {}
+      ClearClipboard1(named<QAction>(window, "ClearClipboard1")) {
+    named<QWidget>(window, "pnlSpeedBar")->installEventFilter(this);
+    named<QWidget>(window, "pnlStatusBar")->installEventFilter(this);
+}
+
+bool CommandState::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        UpdateSpeedButtons();
+    return QObject::eventFilter(watched, event);
+}
 
 bool CommandState::hasText() const {
     return MainMemo->textLength() > 0;

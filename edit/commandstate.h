@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
 
 class QAction;
@@ -18,10 +19,12 @@ namespace edit {
 // The enabled state of the toolbar's and menus' text commands, the character count and the
 // text control's key rules. Every rule reads the live state of MainMemo and the clipboard; the
 // controls it sets are looked up by object name once, when it is made.
-class CommandState {
+class CommandState : public QObject {
+    Q_OBJECT
 public:
-    // `window` holds MainMemo, pnlChars, the seven speed buttons and the menu items by their
-    // object names; a name it lacks is a programming error and aborts.
+    // `window` holds MainMemo, pnlChars, pnlSpeedBar, pnlStatusBar, the seven speed buttons and
+    // the menu items by their object names; a name it lacks is a programming error and aborts.
+    // Mouse moves over the bare toolbar and the status bar refresh the toolbar by themselves.
     CommandState(QWidget& window, const platform::Clipboard& clipboard, platform::System& system);
 
     // Cheap enough for every mouse move: lengths, the undo flag and the cached clipboard answer.
@@ -44,6 +47,10 @@ public:
     void setKeyboardKeeper(std::function<bool()> keeps) { keyboardKeeper_ = std::move(keeps); }
 
     platform::MemoEdit& memo() const { return *MainMemo; }
+
+protected:
+    // pnlSpeedBarMouseMove, for the toolbar and the status bar panels alike.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool hasText() const;

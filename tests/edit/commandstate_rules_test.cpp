@@ -198,6 +198,19 @@ TEST_F(CommandStateTest, KeyReleaseRefreshesTheToolbar) {
     EXPECT_TRUE(window.button("SpeedButtonCopy")->isEnabled());
 }
 
+// A selection dragged with the mouse shows at the next move over the toolbar or the status bar.
+TEST_F(CommandStateTest, MouseMoveOverToolbarOrStatusBarRefreshes) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.memo->setText(QStringLiteral("abc"));
+    for (QWidget* panel : {window.toolbar, static_cast<QWidget*>(window.statusBar)}) {
+        window.memo->setSelection(0, panel == window.toolbar ? 2 : 0);
+        QTest::mouseMove(panel, QPoint(panel->width() - 3, 5));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.button("SpeedButtonCut")->isEnabled(), panel == window.toolbar);
+    }
+}
+
 TEST_F(CommandStateTest, InsertBeepsOnlyWithoutModifiers) {
     const struct {
         Qt::KeyboardModifiers modifiers;

@@ -32,6 +32,7 @@ public:
         toolbar = new QWidget(this);
         toolbar->setObjectName(QStringLiteral("pnlSpeedBar"));
         toolbar->setFixedHeight(34);
+        toolbar->setMouseTracking(true);
         column->addWidget(toolbar);
         int x = 6;
         for (const char* name :
@@ -56,6 +57,7 @@ public:
         statusBar->setObjectName(QStringLiteral("pnlStatusBar"));
         statusBar->setStatusTip(QStringLiteral("Load file by dragging and dropping on window"));
         statusBar->setFixedHeight(23);
+        statusBar->setMouseTracking(true);
         column->addWidget(statusBar);
         lblStatusBar = new QLabel(statusBar);
         lblStatusBar->setObjectName(QStringLiteral("lblStatusBar"));
