@@ -1,20 +1,45 @@
 #include "app/glyphs.h"
 
+#include <QHash>
 #include <QPixmap>
 
-// Q_INIT_RESOURCE must be called from the global namespace; the resources sit in a static library,
-// so nothing else would pull them in.
-static void initGlyphResources() {
-    Q_INIT_RESOURCE(glyphs);
-}
+// Compiled in as XPM: no image plugin is loaded and nothing is decoded at start-up.
+#include "app/glyphs/color.xpm"
+#include "app/glyphs/copy.xpm"
+#include "app/glyphs/cut.xpm"
+#include "app/glyphs/date.xpm"
+#include "app/glyphs/find.xpm"
+#include "app/glyphs/font.xpm"
+#include "app/glyphs/help.xpm"
+#include "app/glyphs/new.xpm"
+#include "app/glyphs/open.xpm"
+#include "app/glyphs/paste.xpm"
+#include "app/glyphs/print.xpm"
+#include "app/glyphs/quelm97.xpm"
+#include "app/glyphs/save.xpm"
+#include "app/glyphs/spell.xpm"
+#include "app/glyphs/time.xpm"
+#include "app/glyphs/undo.xpm"
 
 namespace {
 
-// Read with the format named, which spares the image reader its probing of every format.
-QIcon resourceIcon(const QString& glyph) {
-    static const bool initialised = (initGlyphResources(), true);
-    Q_UNUSED(initialised);
-    return QIcon(QPixmap(QStringLiteral(":/glyphs/%1.png").arg(glyph), "PNG"));
+using Xpm = const char* const*;
+
+QIcon ownGlyph(const QString& glyph) {
+    static const QHash<QString, Xpm> glyphs = {
+        {"color", color_xpm}, {"copy", copy_xpm},   {"cut", cut_xpm},     {"date", date_xpm},
+        {"find", find_xpm},   {"font", font_xpm},   {"help", help_xpm},   {"new", new_xpm},
+        {"open", open_xpm},   {"paste", paste_xpm}, {"print", print_xpm}, {"quelm97", quelm97_xpm},
+        {"save", save_xpm},   {"spell", spell_xpm}, {"time", time_xpm},   {"undo", undo_xpm},
+    };
+    // Parsed once; every later window shares the pixmaps.
+    static QHash<QString, QIcon> made;
+    if (const auto it = made.constFind(glyph); it != made.constEnd())
+        return *it;
+    const Xpm xpm = glyphs.value(glyph);
+    if (!xpm)
+        qFatal("No glyph named %s", qPrintable(glyph));
+    return *made.insert(glyph, QIcon(QPixmap(xpm)));
 }
 
 } // namespace
@@ -22,9 +47,9 @@ QIcon resourceIcon(const QString& glyph) {
 QIcon toolbarGlyph(const QString& themeName, const QString& glyph) {
     if (QIcon::hasThemeIcon(themeName))
         return QIcon::fromTheme(themeName);
-    return resourceIcon(glyph);
+    return ownGlyph(glyph);
 }
 
 QIcon programIcon() {
-    return resourceIcon(QStringLiteral("quelm97"));
+    return ownGlyph(QStringLiteral("quelm97"));
 }
