@@ -36,8 +36,8 @@ QString separatorOfFormat(const QString& format, const QString& fallback) {
             separator += c;
         }
     }
-    const QString trimmed = separator.trimmed();
-    const QString result = trimmed.isEmpty() ? separator.left(1) : trimmed;
+    // A blank between fields ("d MMM yyyy") is spacing, not a separator anyone would type.
+    const QString result = separator.trimmed();
     if (result.isEmpty())
         return fallback;
     for (const QChar c : result) {
@@ -47,11 +47,16 @@ QString separatorOfFormat(const QString& format, const QString& fallback) {
     return result;
 }
 
+// The C locale is what a session without regional settings gets: it has none to offer.
 QString dateSeparatorOf(const QLocale& locale) {
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("/");
     return separatorOfFormat(locale.dateFormat(QLocale::ShortFormat), QStringLiteral("/"));
 }
 
 QString timeSeparatorOf(const QLocale& locale) {
+    if (locale.language() == QLocale::C)
+        return QStringLiteral(":");
     return separatorOfFormat(locale.timeFormat(QLocale::ShortFormat), QStringLiteral(":"));
 }
 

@@ -12,7 +12,7 @@ TEST(Separators, TakenFromBetweenTheFirstTwoFields) {
         const char* expected;
     } rows[] = {
         {"M/d/yy", "/"},    {"dd.MM.yyyy", "."}, {"yyyy-MM-dd", "-"},  {"d. M. yyyy", "."},
-        {"h:mm AP", ":"},   {"H.mm", "."},       {"dd MMM yyyy", " "}, {"yyyyMMdd", "#"},
+        {"h:mm AP", ":"},   {"H.mm", "."},       {"dd MMM yyyy", "#"}, {"yyyyMMdd", "#"},
         {"HH 'h' mm", "#"}, {"", "#"},           {"'le' d/M/yy", "/"},
     };
     for (const auto& row : rows)
@@ -26,7 +26,7 @@ TEST(Separators, FollowTheLocale) {
         const char* time;
     } rows[] = {
         {"en_US", "/", ":"}, {"de_DE", ".", ":"}, {"fi_FI", ".", "."},
-        {"nl_NL", "-", ":"}, {"sv_SE", "-", ":"},
+        {"nl_NL", "-", ":"}, {"sv_SE", "-", ":"}, {"C", "/", ":"},
     };
     for (const auto& row : rows) {
         const QLocale locale(row.locale);
