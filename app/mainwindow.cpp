@@ -3,21 +3,31 @@
 #include "app/abortprint.h"
 #include "app/aboutbox.h"
 #include "app/appearance.h"
+#include "app/backup.h"
 #include "app/commands.h"
+#include "app/documents.h"
+#include "app/drop.h"
 #include "app/glyphs.h"
 #include "app/program.h"
+#include "app/quelmfile.h"
 #include "app/splash.h"
 #include "app/windowstate.h"
+#include "edit/commandstate.h"
 #include "edit/datetimetext.h"
+#include "edit/editcommands.h"
+#include "edit/findreplace.h"
+#include "edit/statusline.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolButton>
 
 TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     : QMainWindow(parent), services_(services), splash_(splash) {
@@ -47,7 +57,16 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     ClockTimer->start();
     BackupTimer->start();
 
+    documents_ = std::make_unique<Documents>(*this, services_);
     MainMemo()->setClipboard(&services_.clipboard);
+    commandState_ =
+        std::make_unique<edit::CommandState>(*this, services_.clipboard, services_.system);
+    editCommands_ = std::make_unique<edit::EditCommands>(*commandState_, services_.clipboard,
+                                                         services_.prompts, services_.system);
+    appearance_ = std::make_unique<Appearance>(*this, *layout_, services_.prompts,
+                                               services_.dialogs, services_.system);
+    findReplace_ = std::make_unique<edit::FindReplace>(
+        this, edit::SearchHost{*MainMemo(), services_.system, services_.prompts, {}});
     connectCommands();
     connectMemo();
     FormCreate();
@@ -64,7 +83,7 @@ void TMainQuelm95::FormCreate() {
     try {
         clearDocumentState();
         setWindowTitle(ProgramTitle);
-        ProgramDir = programDirOf(QCoreApplication::applicationFilePath());
+        ProgramDir = programDirOf(services_.system.executablePath());
         computeQuelmFilePaths();
         HelpFilePath = helpFilePathIn(ProgramDir);
         const bool small = IsSmallScreen(services_.system.screenSize());
@@ -73,6 +92,7 @@ void TMainQuelm95::FormCreate() {
         settings_ = QuelmSettings::defaults(small);
         commands_->item(QStringLiteral("mnuDialer"))->setVisible(services_.shell.dialerAvailable());
         readSettings();
+        backup_ = std::make_unique<AutoBackup>(*documents_, settings_.backupInterval);
         if (!openStartupDocument()) {
             startupCompleted_ = false;
             return;
@@ -127,6 +147,7 @@ void TMainQuelm95::applySettings() {
     layout_->pnlChars->setVisible(settings_.toolbar);
     layout_->pnlStatusBar->setVisible(settings_.statusbar);
     setChecked("mnuOpenAllFiles", settings_.openAllFiles == 2);
+    documents_->setOpenFilterIndex(settings_.openAllFiles);
 
     applyFontStyle(*MainMemo(), settings_.fontstyle);
     applyWordWrapSetting(*MainMemo(), settings_.wordWrap);
@@ -234,8 +255,7 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.forecolor = windowsRgbFromColor(textColor(*MainMemo()));
     s.fontsize = MainMemo()->font().pointSize();
     s.fontname = MainMemo()->font().family();
-    if (checked("mnuOpenAllFiles"))
-        s.openAllFiles = 2;
+    s.openAllFiles = checked("mnuOpenAllFiles") ? 2 : documents_->openFilterIndex();
     s.fontstyle = fontStyleCode(MainMemo()->font());
     return s;
 }
@@ -259,16 +279,60 @@ void TMainQuelm95::processPendingMessages() {
     QCoreApplication::processEvents();
 }
 
-void TMainQuelm95::BackupTimerTimer() {}
-void TMainQuelm95::clearDocumentState() {}
-void TMainQuelm95::computeQuelmFilePaths() {}
-bool TMainQuelm95::openStartupDocument() {
-    return true;
+void TMainQuelm95::BackupTimerTimer() {
+    if (backup_)
+        backup_->BackupTimerTimer();
 }
-void TMainQuelm95::installStatusHintHandler() {}
-void TMainQuelm95::acceptDroppedFiles() {}
+void TMainQuelm95::clearDocumentState() {}
+void TMainQuelm95::computeQuelmFilePaths() {
+    quelmFile_ = std::make_unique<QuelmFile>(*documents_, services_.prompts, ProgramDir);
+}
+bool TMainQuelm95::openStartupDocument() {
+    return quelmFile_->openStartupDocument(checked("mnuAutoloadNotes"),
+                                           QCoreApplication::arguments().mid(1));
+}
+void TMainQuelm95::installStatusHintHandler() {
+    statusLine_ = new edit::StatusLine(*this);
+}
+void TMainQuelm95::acceptDroppedFiles() {
+    auto* drop = new FileDrop(*this, *documents_, services_.prompts, services_.system, this);
+    drop->watch(this);
+    drop->watch(MainMemo());
+}
 void TMainQuelm95::setPrinterJobTitle() {}
-void TMainQuelm95::resetBackupCounter() {}
+void TMainQuelm95::resetBackupCounter() {
+    if (backup_)
+        backup_->resetCounter();
+}
 bool TMainQuelm95::querySaveChangesMayProceed() {
-    return true;
+    return documents_->FormCloseQuery();
+}
+platform::EditControl& TMainQuelm95::mainMemo() {
+    return *MainMemo();
+}
+void TMainQuelm95::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    setApplicationTitle(caption);
+}
+void TMainQuelm95::setSaveControlsEnabled(bool enabled) {
+    commands_->item(QStringLiteral("mnuSave"))->setEnabled(enabled);
+    commands_->item(QStringLiteral("mnuExitSave"))->setEnabled(enabled);
+    commands_->button(QStringLiteral("SpeedButtonSave"))->setEnabled(enabled);
+}
+void TMainQuelm95::showSplash() {
+    if (splash_)
+        splash_->show();
+}
+void TMainQuelm95::setBusyCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+void TMainQuelm95::setMainMemoVisible(bool visible) {
+    MainMemo()->setVisible(visible);
+}
+void TMainQuelm95::focusMainMemo() {
+    if (MainMemo()->isVisible())
+        MainMemo()->setFocus();
 }

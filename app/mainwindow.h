@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documentwindow.h"
 #include "app/quelmsettings.h"
 #include "app/services.h"
 #include "app/windowlayout.h"
@@ -14,10 +15,21 @@ class Commands;
 class TAbortPrint;
 class TAbtQuelm95;
 class TSplash;
+class Appearance;
+namespace edit {
+class CommandState;
+class EditCommands;
+class FindReplace;
+class StatusLine;
+} // namespace edit
+class Documents;
+class QuelmFile;
+class AutoBackup;
+class FileDrop;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
 // handlers are thin: each hands its work to the collaborator that owns it.
-class TMainQuelm95 : public QMainWindow {
+class TMainQuelm95 : public QMainWindow, public DocumentWindow {
     Q_OBJECT
 public:
     // `splash` (not owned) is the start-up splash window, or null.
@@ -74,7 +86,7 @@ private:
     void installStatusHintHandler();
     void acceptDroppedFiles();
     void setPrinterJobTitle();
-    void resetBackupCounter();
+    void resetBackupCounter() override;
     bool querySaveChangesMayProceed();
 
     // Commands, each delegating to its collaborator.
@@ -128,7 +140,20 @@ private:
     void mnuEditClick();
     void mnuToolsClick();
     void PopupMenu1Popup();
-    void MemoChange();
+    void MemoChange() override;
+
+    // DocumentWindow
+    platform::EditControl& mainMemo() override;
+    void setCaption(const QString& caption) override;
+    void setSaveControlsEnabled(bool enabled) override;
+    bool isShowing() const override { return isVisible(); }
+    void showSplash() override;
+    void minimizeApplication() override { showMinimized(); }
+    void setBusyCursor(bool busy) override;
+    void setMainMemoVisible(bool visible) override;
+    void focusMainMemo() override;
+    void processPendingEvents() override { processPendingMessages(); }
+    void closeWindow() override { close(); }
     void MemoMouseMove();
     void MainMemoKeyDown(QKeyEvent* event);
     void MainMemoKeyUp(QKeyEvent* event);
@@ -141,6 +166,14 @@ private:
     QPointer<TAbtQuelm95> AbtQuelm95;
     WindowLayout* layout_;
     std::unique_ptr<Commands> commands_;
+    std::unique_ptr<edit::CommandState> commandState_;
+    std::unique_ptr<edit::EditCommands> editCommands_;
+    std::unique_ptr<Appearance> appearance_;
+    std::unique_ptr<edit::FindReplace> findReplace_;
+    edit::StatusLine* statusLine_ = nullptr;
+    std::unique_ptr<Documents> documents_;
+    std::unique_ptr<QuelmFile> quelmFile_;
+    std::unique_ptr<AutoBackup> backup_;
 
     QString ProgramDir;
     QString HelpFilePath;

@@ -2,8 +2,14 @@
 // command; until that collaborator is wired a handler does nothing. Check items (Add Title &
 // PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Toolbar, Statusbar) are
 // checkable actions: their check mark has already flipped when the handler runs.
+#include "app/appearance.h"
 #include "app/commands.h"
+#include "app/documents.h"
 #include "app/mainwindow.h"
+#include "app/quelmfile.h"
+#include "edit/commandstate.h"
+#include "edit/editcommands.h"
+#include "edit/findreplace.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
@@ -129,15 +135,29 @@ void TMainQuelm95::SpeedButtonPrintClick() {
 }
 
 // Documents: New, Open, Save, Save As, Open Any File; the QuelmFile.
-void TMainQuelm95::mnuNewClick() {}
-void TMainQuelm95::mnuOpenClick() {}
-void TMainQuelm95::OpenQuelmFileClick() {}
-void TMainQuelm95::mnuSaveClick() {}
-void TMainQuelm95::mnuSaveAsClick() {}
-void TMainQuelm95::mnuOpenAllFilesClick() {}
+void TMainQuelm95::mnuNewClick() {
+    documents_->mnuNewClick();
+}
+void TMainQuelm95::mnuOpenClick() {
+    documents_->mnuOpenClick();
+}
+void TMainQuelm95::OpenQuelmFileClick() {
+    quelmFile_->OpenQuelmFileClick();
+}
+void TMainQuelm95::mnuSaveClick() {
+    documents_->mnuSaveClick();
+}
+void TMainQuelm95::mnuSaveAsClick() {
+    documents_->mnuSaveAsClick();
+}
+void TMainQuelm95::mnuOpenAllFilesClick() {
+    documents_->mnuOpenAllFilesClick(checked("mnuOpenAllFiles"));
+}
 
 // Automatic backup: Quit & Save.
-void TMainQuelm95::mnuExitSaveClick() {}
+void TMainQuelm95::mnuExitSaveClick() {
+    documents_->mnuExitSaveClick();
+}
 
 // Printing: formatted, quick, selected; printer commands.
 void TMainQuelm95::mnuPrintClick() {}
@@ -147,37 +167,85 @@ void TMainQuelm95::EjectPrinterPage1Click() {}
 void TMainQuelm95::mnuPrintSetupClick() {}
 
 // Edit commands, from the menu and the toolbar.
-void TMainQuelm95::mnuUndoClick() {}
-void TMainQuelm95::mnuClearClipboardClick() {}
-void TMainQuelm95::mnuSelectAllClick() {}
-void TMainQuelm95::mnuCutClick() {}
-void TMainQuelm95::mnuCopyClick() {}
-void TMainQuelm95::mnuPasteClick() {}
-void TMainQuelm95::mnuDeleteClick() {}
-void TMainQuelm95::mnuInsertDateClick() {}
-void TMainQuelm95::mnuInsertTimeClick() {}
+void TMainQuelm95::mnuUndoClick() {
+    editCommands_->Undo();
+}
+void TMainQuelm95::mnuClearClipboardClick() {
+    editCommands_->ClearClipboard();
+}
+void TMainQuelm95::mnuSelectAllClick() {
+    editCommands_->SelectAll();
+}
+void TMainQuelm95::mnuCutClick() {
+    editCommands_->Cut();
+}
+void TMainQuelm95::mnuCopyClick() {
+    editCommands_->Copy();
+}
+void TMainQuelm95::mnuPasteClick() {
+    editCommands_->Paste();
+}
+void TMainQuelm95::mnuDeleteClick() {
+    editCommands_->Delete();
+}
+void TMainQuelm95::mnuInsertDateClick() {
+    editCommands_->InsertDate();
+}
+void TMainQuelm95::mnuInsertTimeClick() {
+    editCommands_->InsertTime();
+}
 
 // Edit commands, from the popup menu.
-void TMainQuelm95::popUndoClick() {}
-void TMainQuelm95::ClearClipboard1Click() {}
-void TMainQuelm95::popCutClick() {}
-void TMainQuelm95::popCopyClick() {}
-void TMainQuelm95::popPasteClick() {}
-void TMainQuelm95::popDeleteClick() {}
+void TMainQuelm95::popUndoClick() {
+    editCommands_->Undo();
+}
+void TMainQuelm95::ClearClipboard1Click() {
+    editCommands_->ClearClipboard();
+}
+void TMainQuelm95::popCutClick() {
+    editCommands_->Cut();
+}
+void TMainQuelm95::popCopyClick() {
+    editCommands_->Copy();
+}
+void TMainQuelm95::popPasteClick() {
+    editCommands_->Paste();
+}
+void TMainQuelm95::popDeleteClick() {
+    editCommands_->Delete();
+}
 
 // Find and replace; spell check.
-void TMainQuelm95::mnuFindClick() {}
-void TMainQuelm95::mnuReplaceClick() {}
+void TMainQuelm95::mnuFindClick() {
+    findReplace_->showFindDialog();
+}
+void TMainQuelm95::mnuReplaceClick() {
+    findReplace_->showReplaceDialog();
+}
 void TMainQuelm95::mnuSpellCheckClick() {}
 
 // Appearance: font, colours, word wrap, toolbar and status bar.
-void TMainQuelm95::mnuFontClick() {}
-void TMainQuelm95::mnuBackcolorClick() {}
-void TMainQuelm95::mnuColorHintsClick() {}
-void TMainQuelm95::mnuWordWrapClick() {}
-void TMainQuelm95::mnuToolbarClick() {}
-void TMainQuelm95::mnuStatusbarClick() {}
-void TMainQuelm95::MainMemoSelectionChange() {}
+void TMainQuelm95::mnuFontClick() {
+    appearance_->mnuFontClick();
+}
+void TMainQuelm95::mnuBackcolorClick() {
+    appearance_->mnuBackcolorClick();
+}
+void TMainQuelm95::mnuColorHintsClick() {
+    appearance_->mnuColorHintsClick();
+}
+void TMainQuelm95::mnuWordWrapClick() {
+    appearance_->mnuWordWrapClick();
+}
+void TMainQuelm95::mnuToolbarClick() {
+    appearance_->mnuToolbarClick();
+}
+void TMainQuelm95::mnuStatusbarClick() {
+    appearance_->mnuStatusbarClick();
+}
+void TMainQuelm95::MainMemoSelectionChange() {
+    appearance_->MainMemoSelectionChange();
+}
 
 // Launchers, help and About.
 void TMainQuelm95::mnuDialerClick() {}
@@ -188,12 +256,30 @@ void TMainQuelm95::HowtouseHelp1Click() {}
 void TMainQuelm95::mnuAboutClick() {}
 
 // Command state and status line.
-void TMainQuelm95::UpdateSpeedButtons() {}
-void TMainQuelm95::MemoChange() {}
-void TMainQuelm95::MemoMouseMove() {}
-void TMainQuelm95::MainMemoKeyDown(QKeyEvent*) {}
-void TMainQuelm95::MainMemoKeyUp(QKeyEvent*) {}
-void TMainQuelm95::mnuFileClick() {}
-void TMainQuelm95::mnuEditClick() {}
-void TMainQuelm95::mnuToolsClick() {}
-void TMainQuelm95::PopupMenu1Popup() {}
+void TMainQuelm95::UpdateSpeedButtons() {
+    commandState_->UpdateSpeedButtons();
+}
+void TMainQuelm95::MemoChange() {
+    commandState_->MemoChange();
+}
+void TMainQuelm95::MemoMouseMove() {
+    commandState_->UpdateSpeedButtons();
+}
+void TMainQuelm95::MainMemoKeyDown(QKeyEvent* event) {
+    commandState_->MainMemoKeyDown(*event);
+}
+void TMainQuelm95::MainMemoKeyUp(QKeyEvent* event) {
+    commandState_->MainMemoKeyUp(*event);
+}
+void TMainQuelm95::mnuFileClick() {
+    commandState_->mnuFileClick();
+}
+void TMainQuelm95::mnuEditClick() {
+    commandState_->mnuEditClick();
+}
+void TMainQuelm95::mnuToolsClick() {
+    commandState_->mnuToolsClick();
+}
+void TMainQuelm95::PopupMenu1Popup() {
+    commandState_->PopupMenu1Popup();
+}

@@ -61,6 +61,8 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     MainMemo->setAccessibleName(QStringLiteral("Text"));
     MainMemo->setStatusTip(QStringLiteral("Right-click mouse for popup menu"));
     MainMemo->setMouseTracking(true);
+    // Find, Replace and the spell check select text while their dialog has the focus.
+    MainMemo->setHideSelection(false);
     QFont design = MainMemo->font();
     design.setPixelSize(17);
     design.setBold(true);

@@ -48,6 +48,10 @@ QString QtSystem::windowsDirectory() const {
 #endif
 }
 
+QString QtSystem::executablePath() const {
+    return QCoreApplication::applicationFilePath();
+}
+
 QDateTime QtSystem::now() const {
     return QDateTime::currentDateTime();
 }

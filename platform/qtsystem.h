@@ -12,6 +12,7 @@ public:
     void beep() override;
     qint64 tickCount() const override;
     QString windowsDirectory() const override;
+    QString executablePath() const override;
     QDateTime now() const override;
     QString dateSeparator() const override;
     QString timeSeparator() const override;

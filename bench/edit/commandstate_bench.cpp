@@ -16,6 +16,7 @@ public:
     void beep() override {}
     qint64 tickCount() const override { return 0; }
     QString windowsDirectory() const override { return {}; }
+    QString executablePath() const override { return {}; }
     QDateTime now() const override { return {}; }
     QString dateSeparator() const override { return QStringLiteral("/"); }
     QString timeSeparator() const override { return QStringLiteral(":"); }

@@ -25,6 +25,8 @@ public:
     // Milliseconds since some fixed moment; monotonic in the real implementation.
     virtual qint64 tickCount() const = 0;
     virtual QString windowsDirectory() const = 0;
+    // Full path of the running program; the files that live beside it are found from here.
+    virtual QString executablePath() const = 0;
     virtual QDateTime now() const = 0;
     // The user's regional separators; "/" and ":" where the platform defines none.
     virtual QString dateSeparator() const = 0;

@@ -187,7 +187,12 @@ TEST_F(MainWindowTest, ToolbarButtonsMatchTheCommandTable) {
         EXPECT_EQ(button->toolTip(), b.tooltip);
         EXPECT_EQ(button->statusTip(), "");
         EXPECT_EQ(button->accessibleName(), b.tooltip);
-        EXPECT_EQ(button->isEnabled(), b.init != 'D');
+        // The first refresh at start-up has set the buttons that follow the text and the
+        // clipboard; here both are empty.
+        static const QStringList followTheText = {
+            "SpeedButtonFind",  "SpeedButtonUndo",  "SpeedButtonCut",  "SpeedButtonCopy",
+            "SpeedButtonPaste", "SpeedButtonPrint", "SpeedButtonSpell"};
+        EXPECT_EQ(button->isEnabled(), !followTheText.contains(b.name));
         // Never a blank button, and a distinct look when disabled.
         const QIcon icon = button->icon();
         ASSERT_FALSE(icon.isNull());
@@ -268,15 +273,17 @@ TEST_F(FocusedWindowTest, MenuShortcutsWinOverTheTextControlsKeys) {
     w->MainMemo()->setText("abc\r\ndef");
     w->MainMemo()->setSelection(0, 3);
     clipboard.setText("clip");
+    // Our handlers answer, not the control: Ctrl+A is Save As, not Select All, and Ctrl+V over a
+    // selection is refused instead of pasted.
+    dialogs.expectSaveFile(std::nullopt);
+    prompts.expect(platform::MessageKind::Information, "Cannot paste while text selected.",
+                   platform::Buttons::Ok, platform::Answer::Ok);
     for (const Case& c : cases) {
         QSignalSpy spy(item(*w, c.item), &QAction::triggered);
         QTest::keyClick(w->MainMemo(), c.key.key(), c.key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1) << c.item;
     }
-    // Our handlers ran instead of the control's own: the text and selection are as they were.
-    EXPECT_EQ(w->MainMemo()->text(), "abc\r\ndef");
-    EXPECT_EQ(w->MainMemo()->selection(), (platform::Selection{0, 3}));
-    EXPECT_EQ(clipboard.text(), "clip");
+    EXPECT_FALSE(w->MainMemo()->text().contains("clip"));
 }
 
 TEST_F(FocusedWindowTest, HiddenDialerItemIgnoresF8) {

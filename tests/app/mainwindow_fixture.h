@@ -12,14 +12,24 @@
 #include "support/gui/scripteddialogs.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMetaObject>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A main window over scripted services, with the settings held in memory.
+// A main window over scripted services, with the settings held in memory. The program lives in
+// a fresh folder holding an empty QuelmFile, so a start with Autoload opens it without a word.
 class MainWindowTest : public testing::Test {
 protected:
+    MainWindowTest() {
+        QFile quelmFile(programFolder.filePath(QStringLiteral("Quelm97.txt")));
+        EXPECT_TRUE(quelmFile.open(QIODevice::WriteOnly));
+        system.setExecutablePath(programFolder.filePath(QStringLiteral("quelm97")));
+    }
+
+    QTemporaryDir programFolder;
     testsupport::ScriptedPrompts prompts;
     testsupport::ScriptedDialogs dialogs;
     testsupport::FakeShell shell;

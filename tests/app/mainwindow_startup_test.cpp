@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, FirstRunUsesTheDefaultsAndCentresTheWindow) {
         EXPECT_EQ(w->layout().pnlStatusBar->height(), c.statusBarHeight);
         EXPECT_EQ(w->layout().pnlDateTime->width(), c.dateTimeWidth);
         EXPECT_EQ(w->layout().pnlChars->width(), c.charsWidth);
-        EXPECT_EQ(w->windowTitle(), "Quelm97");
+        EXPECT_EQ(w->windowTitle(), "Quelm97 - QUELM97.TXT");
 
         const QFont font = w->MainMemo()->font();
         EXPECT_EQ(font.family(), "Arial");

@@ -13,6 +13,7 @@ public:
     void beep() override { ++beeps_; }
     qint64 tickCount() const override;
     QString windowsDirectory() const override { return windowsDirectory_; }
+    QString executablePath() const override { return executablePath_; }
     QDateTime now() const override { return now_; }
     QString dateSeparator() const override { return dateSeparator_; }
     QString timeSeparator() const override { return timeSeparator_; }
@@ -24,6 +25,7 @@ public:
     void setTickStep(qint64 ms) { tickStep_ = ms; }
     qint64 tickStep() const { return tickStep_; }
     void setWindowsDirectory(const QString& dir) { windowsDirectory_ = dir; }
+    void setExecutablePath(const QString& path) { executablePath_ = path; }
     void setNow(const QDateTime& now) { now_ = now; }
     void setSeparators(const QString& date, const QString& time);
 
@@ -35,6 +37,7 @@ private:
     mutable qint64 ticks_ = 100000;
     qint64 tickStep_ = 1;
     QString windowsDirectory_ = "/";
+    QString executablePath_ = "/opt/quelm97/quelm97";
     // 7 July 1997, 15:05: the example date of the clock panel.
     QDateTime now_{QDate(1997, 7, 7), QTime(15, 5)};
     QString dateSeparator_ = "/";
