@@ -29,10 +29,12 @@ FindDialog::FindDialog(QWidget* parent)
     : QDialog(parent), findWhat_(new QLineEdit(this)),
       wholeWord_(checkBox(tr("Match &whole word only"), "chkWholeWord", this)),
       matchCase_(checkBox(tr("Match &case"), "chkMatchCase", this)), fields_(new QFormLayout),
-      buttons_(new QVBoxLayout) {
+      buttons_(new QVBoxLayout), cancel_(new QPushButton(tr("Cancel"), this)) {
     setObjectName("FindDialog1");
     setWindowTitle(tr("Find"));
     setModal(false);
+    // A tool dialog: a close box, no minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* checks = new QVBoxLayout;
     auto* grid = new QGridLayout(this);
@@ -48,9 +50,8 @@ FindDialog::FindDialog(QWidget* parent)
     checks->addWidget(wholeWord_);
     checks->addWidget(matchCase_);
 
-    auto* cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setObjectName("btnCancel");
-    buttons_->addWidget(cancel);
+    cancel_->setObjectName("btnCancel");
+    buttons_->addWidget(cancel_);
     buttons_->addStretch();
     auto* findNextButton = new QPushButton(tr("&Find Next"), this);
     findNextButton->setObjectName("btnFindNext");
@@ -58,7 +59,7 @@ FindDialog::FindDialog(QWidget* parent)
     addCommand(findNextButton);
 
     connect(findNextButton, &QPushButton::clicked, this, &FindDialog::findNext);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(findWhat_, &QLineEdit::textChanged, this, &FindDialog::updateCommands);
 }
 
@@ -83,12 +84,24 @@ void FindDialog::addField(const QString& label, QLineEdit* edit) {
     auto* caption = new QLabel(label, this);
     caption->setBuddy(edit);
     fields_->addRow(caption, edit);
+    edits_.append(edit);
+    orderTabs();
 }
 
 void FindDialog::addCommand(QPushButton* button) {
     buttons_->insertWidget(int(commands_.size()), button);
     commands_.append(button);
     updateCommands();
+    orderTabs();
+}
+
+void FindDialog::orderTabs() {
+    QList<QWidget*> chain(edits_.begin(), edits_.end());
+    chain << wholeWord_ << matchCase_;
+    chain.append(QList<QWidget*>(commands_.begin(), commands_.end()));
+    chain << cancel_;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void FindDialog::updateCommands() {

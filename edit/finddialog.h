@@ -38,12 +38,16 @@ protected:
 
 private:
     void updateCommands();
+    // Tab walks the text boxes, then the check boxes, then the buttons from the top down.
+    void orderTabs();
 
     QLineEdit* findWhat_;
     QCheckBox* wholeWord_;
     QCheckBox* matchCase_;
     QFormLayout* fields_;
     QVBoxLayout* buttons_;
+    QPushButton* cancel_;
+    QList<QLineEdit*> edits_;
     QList<QPushButton*> commands_;
 };
 

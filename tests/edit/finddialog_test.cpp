@@ -166,4 +166,19 @@ TEST_F(FindReplaceFixture, ReplaceButtonUsesTheDialogsOptions) {
     EXPECT_EQ(memoChanges, 2);
 }
 
+// Tab used to jump from the find-what box to the check boxes, passing the replace-with box by.
+TEST_F(FindReplaceFixture, TabWalksTheTextBoxesThenTheChecksThenTheButtons) {
+    QDialog& dialog = findReplace.replaceDialog();
+    const char* expected[] = {"edtFindWhat", "edtReplaceWith", "chkWholeWord",  "chkMatchCase",
+                              "btnFindNext", "btnReplace",     "btnReplaceAll", "btnCancel"};
+    QWidget* widget = child<QWidget>(dialog, expected[0]);
+    for (const char* name : expected) {
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName(), name);
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget && widget->focusPolicy() == Qt::NoFocus);
+    }
+}
+
 } // namespace
