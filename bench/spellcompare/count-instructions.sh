@@ -18,7 +18,7 @@ printf '%-28s %12s %14s %12s\n' checker words instructions per-word
 for name in Lookup aspell_speller_check Hunspell::spell; do
     # A minimum time of 0 makes each repetition stop after its first iteration: one pass.
     valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect='*checkPass*' \
-        "$bench" --benchmark_filter="^Check/$name\$" --benchmark_min_time=0 \
+        "$bench" --benchmark_filter="^Check/$name/" --benchmark_min_time=0 \
         --benchmark_out="$work/run.json" --benchmark_out_format=json >/dev/null 2>"$work/log" ||
         { cat "$work/log" >&2; exit 1; }
     python3 - "$work/run.json" "$work/out" "$name" <<'PY'
