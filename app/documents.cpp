@@ -215,15 +215,11 @@ void Documents::open() {
 }
 
 void Documents::mnuNewClick() {
-    try {
-        if (QuerySaveChanges() != sqCancelled) {
-            platform::EditControl& memo = m_window.mainMemo();
-            memo.setText(QString());
-            memo.setModified(false);
-            SetUntitled();
-        }
-    } catch (const FileError& error) {
-        showError(error);
+    if (saveChangesMayProceed()) {
+        platform::EditControl& memo = m_window.mainMemo();
+        memo.setText(QString());
+        memo.setModified(false);
+        SetUntitled();
     }
     m_window.focusMainMemo();
 }
@@ -282,7 +278,7 @@ void Documents::mnuExitSaveClick() {
     }
 }
 
-bool Documents::FormCloseQuery() {
+bool Documents::saveChangesMayProceed() {
     try {
         return QuerySaveChanges() != sqCancelled;
     } catch (const FileError& error) {

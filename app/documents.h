@@ -26,7 +26,7 @@ struct TLoadResult {
 
 // The one document of the window: which file is open, in which format, and the commands that
 // load and save it. Save failures travel as FileError inside; every command (the public *Click
-// handlers, FormCloseQuery) catches them, shows the error box and stops.
+// handlers, saveChangesMayProceed) catches them, shows the error box and stops.
 class Documents {
 public:
     static constexpr qint64 MaxFileSize = 1000000;
@@ -81,8 +81,9 @@ public:
     // `checked`: the check mark of Open Any File after the click inverted it.
     void mnuOpenAllFilesClick(bool checked);
     void mnuExitSaveClick();
-    // Whether the window may close: the save question, Cancel keeping it open.
-    bool FormCloseQuery();
+    // The save question for a command that replaces the text or closes the window: false when the
+    // user cancelled or the save failed (its error box already shown), so the command stops.
+    bool saveChangesMayProceed();
 
 private:
     // True when the text is now in MainMemo.

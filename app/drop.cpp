@@ -70,12 +70,7 @@ void FileDrop::filesDropped(const QStringList& paths) {
                             Buttons::Ok, QPoint(0, 0));
     }
     m_window.processPendingEvents();
-    try {
-        if (m_documents.QuerySaveChanges() == sqCancelled)
-            return;
-    } catch (const FileError& error) {
-        m_documents.showError(error);
+    if (!m_documents.saveChangesMayProceed())
         return;
-    }
     m_documents.openAsDocument(path, Documents::History::Add);
 }

@@ -305,7 +305,7 @@ void TMainQuelm95::resetBackupCounter() {
         backup_->resetCounter();
 }
 bool TMainQuelm95::querySaveChangesMayProceed() {
-    return documents_->FormCloseQuery();
+    return documents_->saveChangesMayProceed();
 }
 platform::EditControl& TMainQuelm95::mainMemo() {
     return *MainMemo();

@@ -77,12 +77,7 @@ void QuelmFile::OpenQuelmFileClick() {
                           Buttons::Ok);
         return;
     }
-    try {
-        if (m_documents.QuerySaveChanges() == sqCancelled)
-            return;
-    } catch (const FileError& error) {
-        m_documents.showError(error);
+    if (!m_documents.saveChangesMayProceed())
         return;
-    }
     m_documents.openAsDocument(m_quelmFilePath, Documents::History::Leave);
 }

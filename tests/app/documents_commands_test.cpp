@@ -259,7 +259,7 @@ TEST_F(DocumentCommands, aFailedSaveShowsItsReasonAndKeepsEverything) {
     expectBox(MessageKind::Confirmation, "Save changes to NOTES.TXT file?", Buttons::YesNoCancel,
               Answer::Yes);
     expectBox(MessageKind::Error, error, Buttons::Ok, Answer::Ok);
-    EXPECT_FALSE(documents.FormCloseQuery());
+    EXPECT_FALSE(documents.saveChangesMayProceed());
     EXPECT_EQ(fileBytes("notes.txt"), "saved text\r\n");
 }
 
@@ -281,12 +281,12 @@ TEST_F(DocumentCommands, aFailedSaveAsKeepsTheOldName) {
 }
 
 TEST_F(DocumentCommands, closeQueryFollowsTheAnswer) {
-    EXPECT_TRUE(documents.FormCloseQuery());
+    EXPECT_TRUE(documents.saveChangesMayProceed());
     type("x");
     expectBox(MessageKind::Confirmation, NameThisFile, Buttons::YesNoCancel, Answer::Cancel);
-    EXPECT_FALSE(documents.FormCloseQuery());
+    EXPECT_FALSE(documents.saveChangesMayProceed());
     expectBox(MessageKind::Confirmation, NameThisFile, Buttons::YesNoCancel, Answer::No);
-    EXPECT_TRUE(documents.FormCloseQuery());
+    EXPECT_TRUE(documents.saveChangesMayProceed());
 }
 
 TEST_F(DocumentCommands, quitAndSaveOnModifiedNamedTextSavesAndClosesWithoutAsking) {
@@ -294,7 +294,7 @@ TEST_F(DocumentCommands, quitAndSaveOnModifiedNamedTextSavesAndClosesWithoutAski
     documents.mnuExitSaveClick();
     EXPECT_EQ(fileBytes("notes.txt"), "saved text\r\ntyped");
     EXPECT_EQ(window.closeRequests, 1);
-    EXPECT_TRUE(documents.FormCloseQuery());
+    EXPECT_TRUE(documents.saveChangesMayProceed());
 }
 
 TEST_F(DocumentCommands, quitAndSaveOnUntitledText) {
