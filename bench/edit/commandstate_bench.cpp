@@ -3,7 +3,6 @@
 #include "platform/core/system.h"
 #include "support/core/fakeclipboard.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -69,13 +68,3 @@ void BM_UpdateSpeedButtonsFlipping(benchmark::State& s) {
 BENCHMARK(BM_UpdateSpeedButtonsFlipping)->Unit(benchmark::kNanosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,5 @@
 #include "platform/memoedit.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using platform::MemoEdit;
@@ -54,12 +53,3 @@ void BM_SetSelectionAtTheEnd(benchmark::State& state) {
 BENCHMARK(BM_SetSelectionAtTheEnd);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
