@@ -60,8 +60,13 @@ Answer escapeAnswer(Buttons buttons) {
 std::unique_ptr<QMessageBox> buildMessageBox(MessageKind kind, const QString& text, Buttons buttons,
                                              QWidget* parent) {
     const KindLook look = lookOf(kind);
-    auto box = std::make_unique<QMessageBox>(look.icon, QString::fromLatin1(look.caption), text,
+    // Message texts end a line with a lone CR where Windows does; Qt breaks lines at LF only.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    auto box = std::make_unique<QMessageBox>(look.icon, QString::fromLatin1(look.caption), shown,
                                              QMessageBox::NoButton, parent);
+    // File names and words from the text are joined into messages: never read them as markup.
+    box->setTextFormat(Qt::PlainText);
     const QList<QMessageBox::StandardButton> order = buttonsOf(buttons);
     for (QMessageBox::StandardButton b : order)
         box->addButton(b);
@@ -84,12 +89,23 @@ Answer answerFor(QMessageBox::StandardButton button) {
 }
 
 Answer QtPrompts::message(MessageKind kind, const QString& text, Buttons buttons) {
+    return run(*buildMessageBox(kind, text, buttons, parent_), buttons);
+}
+
+Answer QtPrompts::messageAt(MessageKind kind, const QString& text, Buttons buttons,
+                            QPoint topLeft) {
     const auto box = buildMessageBox(kind, text, buttons, parent_);
-    box->exec();
-    QAbstractButton* clicked = box->clickedButton();
+    // Moved before it is shown, the box keeps this place instead of centring on its parent.
+    box->move(topLeft);
+    return run(*box, buttons);
+}
+
+Answer QtPrompts::run(QMessageBox& box, Buttons buttons) {
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
     if (!clicked)
         return escapeAnswer(buttons);
-    return answerFor(box->standardButton(clicked));
+    return answerFor(box.standardButton(clicked));
 }
 
 } // namespace platform

@@ -21,8 +21,12 @@ public:
     void setParentWidget(QWidget* parent) { parent_ = parent; }
 
     Answer message(MessageKind kind, const QString& text, Buttons buttons) override;
+    Answer messageAt(MessageKind kind, const QString& text, Buttons buttons,
+                     QPoint topLeft) override;
 
 private:
+    static Answer run(QMessageBox& box, Buttons buttons);
+
     QPointer<QWidget> parent_;
 };
 

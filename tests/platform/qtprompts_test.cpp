@@ -88,4 +88,28 @@ TEST(QtPrompts, EnterAnswersTheFirstButton) {
     EXPECT_EQ(answerWithKey(Buttons::OkCancel, Qt::Key_Return), Answer::Ok);
 }
 
+// A file name that looks like markup was shown as markup, and the lone CRs that end the lines of
+// some messages ran the lines together.
+TEST(MessageBox, ShowsTheTextAsPlainLines) {
+    const auto box = platform::buildMessageBox(MessageKind::Confirmation,
+                                               "Save changes to <B>X</B>.TXT file?\rsecond line",
+                                               Buttons::YesNoCancel, nullptr);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "Save changes to <B>X</B>.TXT file?\nsecond line");
+}
+
+TEST(QtPrompts, MessageAtPlacesTheBoxAtThePoint) {
+    QPoint shownAt;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownAt = box->pos();
+        box->accept();
+    });
+    platform::QtPrompts prompts;
+    prompts.messageAt(MessageKind::Information, "Only one dropped file at a time permitted.",
+                      Buttons::Ok, QPoint(0, 0));
+    EXPECT_EQ(shownAt, QPoint(0, 0));
+}
+
 } // namespace
