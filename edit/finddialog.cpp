@@ -34,7 +34,8 @@ FindDialog::FindDialog(QWidget* parent)
     setWindowTitle(tr("Find"));
     setModal(false);
     // A tool dialog: a close box, no minimize or maximize.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* checks = new QVBoxLayout;
     auto* grid = new QGridLayout(this);
