@@ -9,8 +9,9 @@
 
 namespace {
 
-// Input is checked a run at a time so that memory stays bounded for any input.
-constexpr size_t ChunkBytes = 256 * 1024;
+// Input is checked a run at a time so that memory stays bounded for any input. Each run is held
+// three times over (bytes, UTF-16, code page 437); 32 KiB keeps that small and costs no speed.
+constexpr size_t ChunkBytes = 32 * 1024;
 
 // Where a run may end: after the last ASCII separator (an ASCII byte is never part of a longer
 // UTF-8 sequence, and a separator ends any word), or, in a run that is one giant word, before
