@@ -46,6 +46,42 @@ QString tooLongMessage(const platform::EditControl& memo) {
         .arg(memo.maxLength());
 }
 
+// Selects the next occurrence as FindNextMatch does; false at the end of the text, where the
+// caller shows the end.
+bool selectNextMatch(const QString& text, platform::FindOptions options, SearchState& state,
+                     const SearchHost& host) {
+    if (text != state.LastText)
+        state.Start = 0;
+    const int hit = findFrom(text, options, state.Start, host.memo);
+    if (hit < 0)
+        return false;
+    host.memo.setSelection(hit, hit + int(text.size()));
+    state.Start = host.memo.selection().end + 1;
+    state.LastText = text;
+    return true;
+}
+
+enum class ReplaceEnd { Done, EndOfText, TooLong };
+
+// The replacements of one Replace or Replace All, shown as one change of the text control.
+ReplaceEnd replaceInBatch(const ReplaceRequest& request, SearchState& state,
+                          const SearchHost& host) {
+    const platform::BatchEdit batch(host.memo);
+    do {
+        if (host.memo.selectedText() != request.findWhat &&
+            !selectNextMatch(request.findWhat, request.options, state, host))
+            return ReplaceEnd::EndOfText;
+        // A replacement that does not fit would leave the hit selected, and Replace All would
+        // try it again for ever.
+        if (!host.memo.replaceSelection(request.replaceWith, false))
+            return ReplaceEnd::TooLong;
+        state.Start = host.memo.selection().end + 1;
+        if (host.memoChange)
+            host.memoChange();
+    } while (request.replaceAll);
+    return ReplaceEnd::Done;
+}
+
 } // namespace
 
 void FindNextMatch(const QString& text, platform::FindOptions options, SearchState& state,
@@ -53,37 +89,25 @@ void FindNextMatch(const QString& text, platform::FindOptions options, SearchSta
     // The dialogs never submit an empty text; an empty one would match everywhere.
     if (text.isEmpty())
         return;
-    if (text != state.LastText)
-        state.Start = 0;
-    const int hit = findFrom(text, options, state.Start, host.memo);
-    if (hit < 0) {
+    if (!selectNextMatch(text, options, state, host))
         endOfText(state, host);
-        return;
-    }
-    host.memo.setSelection(hit, hit + int(text.size()));
-    state.Start = host.memo.selection().end + 1;
-    state.LastText = text;
 }
 
 void replaceMatches(const ReplaceRequest& request, SearchState& state, const SearchHost& host) {
     if (request.findWhat.isEmpty())
         return;
-    do {
-        if (host.memo.selectedText() != request.findWhat)
-            FindNextMatch(request.findWhat, request.options, state, host);
-        if (host.memo.selection().length() == 0)
-            return;
-        // A replacement that does not fit would leave the hit selected, and Replace All would
-        // try it again for ever.
-        if (!host.memo.replaceSelection(request.replaceWith, false)) {
-            host.prompts.message(platform::MessageKind::Warning, tooLongMessage(host.memo),
-                                 platform::Buttons::Ok);
-            return;
-        }
-        state.Start = host.memo.selection().end + 1;
-        if (host.memoChange)
-            host.memoChange();
-    } while (request.replaceAll);
+    // The batch is over before a box shows the screen.
+    switch (replaceInBatch(request, state, host)) {
+    case ReplaceEnd::Done:
+        break;
+    case ReplaceEnd::EndOfText:
+        endOfText(state, host);
+        break;
+    case ReplaceEnd::TooLong:
+        host.prompts.message(platform::MessageKind::Warning, tooLongMessage(host.memo),
+                             platform::Buttons::Ok);
+        break;
+    }
 }
 
 } // namespace edit

@@ -50,6 +50,10 @@ public:
     int lineHeight() const override;
     void repaintNow() override;
 
+    // One short line lays out at once: the steps of a batch are shown as they come.
+    void beginBatch() override {}
+    void endBatch() override {}
+
 private:
     QLineEdit& m_edit;
 };

@@ -42,7 +42,7 @@ int MemoEdit::textLength() const {
 }
 
 Selection MemoEdit::selection() const {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = currentCursor();
     return {toWindows(cursor.selectionStart()), toWindows(cursor.selectionEnd())};
 }
 
@@ -55,16 +55,17 @@ QString MemoEdit::text() const {
 }
 
 void MemoEdit::setText(const QString& text) {
+    catchUp();
     setPlainText(normalizeLineBreaks(text));
     document()->clearUndoRedoStacks();
     document()->setModified(false);
 }
 
 void MemoEdit::setSelection(int start, int end) {
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = currentCursor();
     if (start < 0) {
         cursor.clearSelection();
-        setTextCursor(cursor);
+        showCursor(cursor);
         return;
     }
     const int length = textLength();
@@ -72,11 +73,11 @@ void MemoEdit::setSelection(int start, int end) {
         end = length;
     cursor.setPosition(toQt(start));
     cursor.setPosition(toQt(end), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+    showCursor(cursor);
 }
 
 QString MemoEdit::selectedText() const {
-    return textCursor().selectedText().replace(QChar::ParagraphSeparator, crLf);
+    return currentCursor().selectedText().replace(QChar::ParagraphSeparator, crLf);
 }
 
 bool MemoEdit::fits(int insertedLength, int removedLength) const {
@@ -87,8 +88,10 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length()))
         return false;
+    if (m_deferring && (canUndo || !canDeferReplacement(currentCursor(), normalized)))
+        stopDeferring();
     QTextDocument* doc = document();
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = currentCursor();
     if (canUndo) {
         cursor.beginEditBlock();
         cursor.insertText(normalized);
@@ -101,11 +104,20 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         doc->clearUndoRedoStacks();
         doc->setModified(true);
     }
+    if (m_deferring) {
+        emit textChanged();
+        signalDeferredSelection(cursor);
+        m_batchCursor = cursor;
+        return true;
+    }
     setTextCursor(cursor);
+    if (m_batchDepth > 0 && !canUndo)
+        startDeferring();
     return true;
 }
 
 void MemoEdit::insertUserText(const QString& text) {
+    catchUp();
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length())) {
         QApplication::beep();
@@ -118,6 +130,7 @@ void MemoEdit::insertUserText(const QString& text) {
 }
 
 void MemoEdit::cut() {
+    catchUp();
     if (isReadOnly() || !textCursor().hasSelection())
         return;
     copy();
@@ -125,7 +138,7 @@ void MemoEdit::cut() {
 }
 
 void MemoEdit::copy() {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = currentCursor();
     if (!cursor.hasSelection())
         return;
     const QString text =
@@ -145,6 +158,7 @@ void MemoEdit::paste() {
 }
 
 void MemoEdit::clearSelection() {
+    catchUp();
     QTextCursor cursor = textCursor();
     if (isReadOnly() || !cursor.hasSelection())
         return;
@@ -153,10 +167,12 @@ void MemoEdit::clearSelection() {
 }
 
 void MemoEdit::undo() {
+    catchUp();
     QPlainTextEdit::undo();
 }
 
 void MemoEdit::emptyUndoBuffer() {
+    catchUp();
     QTextDocument* doc = document();
     const bool modified = doc->isModified();
     doc->clearUndoRedoStacks();
@@ -282,10 +298,11 @@ int MemoEdit::lineOfQtPosition(int qtPos) const {
 }
 
 int MemoEdit::selectionStartLine() const {
-    return lineOfQtPosition(textCursor().selectionStart());
+    return lineOfQtPosition(currentCursor().selectionStart());
 }
 
 int MemoEdit::lineCount() const {
+    catchUp();
     if (!wordWrap())
         return document()->blockCount();
     layOutUpTo(document()->lastBlock());
@@ -293,10 +310,12 @@ int MemoEdit::lineCount() const {
 }
 
 int MemoEdit::lineFromChar(int pos) const {
+    catchUp();
     return pos < 0 ? selectionStartLine() : lineOfQtPosition(toQt(pos));
 }
 
 int MemoEdit::lineIndex(int line) const {
+    catchUp();
     if (line < 0)
         line = selectionStartLine();
     if (!wordWrap()) {
@@ -317,6 +336,7 @@ int MemoEdit::lineIndex(int line) const {
 }
 
 int MemoEdit::firstVisibleLine() const {
+    catchUp();
     const QTextBlock top = firstVisibleBlock();
     if (!wordWrap())
         return top.blockNumber();
@@ -332,6 +352,7 @@ int MemoEdit::firstVisibleLine() const {
 }
 
 void MemoEdit::setHideSelection(bool hide) {
+    catchUp();
     m_hideSelection = hide;
     applySelectionColors();
 }
@@ -353,6 +374,7 @@ void MemoEdit::applySelectionColors() {
 }
 
 int MemoEdit::clientOriginScreenY() const {
+    catchUp();
     return viewport()->mapToGlobal(QPoint(0, 0)).y();
 }
 
@@ -361,15 +383,18 @@ int MemoEdit::lineHeight() const {
 }
 
 void MemoEdit::repaintNow() {
+    catchUp();
     viewport()->repaint();
 }
 
 void MemoEdit::setTextIndent(int points) {
+    catchUp();
     m_indentPoints = points;
     setViewportMargins(qRound(points * logicalDpiX() / 72.0), 0, 0, 0);
 }
 
 void MemoEdit::setWordWrap(bool wrap) {
+    catchUp();
     setLineWrapMode(wrap ? WidgetWidth : NoWrap);
 }
 

@@ -64,6 +64,15 @@ public:
     int lineHeight() const override;
     void repaintNow() override;
 
+    // From the first replacement of a batch on, the control edits inside one document edit block
+    // and keeps the selection to itself: no layout, painting or scrolling per step, while the
+    // selection, text and change signals stay exact. The view catches up at the end, or earlier
+    // before a step whose effect on the view it cannot foresee (a line break in the replaced or
+    // the new text, a line that may reach past the view's width, an undoable replacement, or any
+    // call that needs the layout).
+    void beginBatch() override;
+    void endBatch() override;
+
     // Left margin of the whole text in points.
     void setTextIndent(int points);
     int textIndent() const { return m_indentPoints; }
@@ -115,10 +124,33 @@ private:
     int windowsBlockStart(const QTextBlock& block) const;
     int findAcrossLines(const QStringList& parts, int from, int to, FindOptions options) const;
 
+    // The selection as the program sees it: the widget's, or the batch's while deferring.
+    QTextCursor currentCursor() const;
+    // Makes `cursor` the selection, brought into view unless deferring.
+    void showCursor(const QTextCursor& cursor);
+    void startDeferring();
+    // Ends the edit block and shows the batch's selection, scrolled as the steps would have.
+    void stopDeferring();
+    void layOutDeferredLines();
+    // For calls that need the layout or the view; const because the text and selection stay.
+    void catchUp() const;
+    // The signals the widget would have sent had `next` been shown with setTextCursor.
+    void signalDeferredSelection(const QTextCursor& next);
+    // Whether showing a caret in a line of this text can never scroll sideways.
+    bool staysWithinViewWidth(QStringView line) const;
+    bool canDeferReplacement(const QTextCursor& selection, const QString& text) const;
+
     bool m_plainMemo;
     bool m_hideSelection = true;
     int m_indentPoints = 0;
     Clipboard* m_clipboard = nullptr;
+    int m_batchDepth = 0;
+    bool m_deferring = false;
+    QTextCursor m_batchCursor;
+    int m_firstDeferredBlock = 0;
+    // Anchor and position last signalled while deferring.
+    int m_signalledAnchor = 0;
+    int m_signalledPosition = 0;
 };
 
 } // namespace platform

@@ -106,6 +106,7 @@ bool MemoEdit::event(QEvent* event) {
 }
 
 void MemoEdit::keyPressEvent(QKeyEvent* event) {
+    catchUp();
     emit keyDown(event);
     if (isWindowShortcut(event) || isTab(event)) {
         event->accept();
@@ -155,6 +156,7 @@ void MemoEdit::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void MemoEdit::inputMethodEvent(QInputMethodEvent* event) {
+    catchUp();
     if (event->commitString().isEmpty()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;

@@ -80,6 +80,26 @@ public:
     virtual int lineHeight() const = 0;
     // Paint now, so a selection shows while another window has the focus.
     virtual void repaintNow() = 0;
+
+    // A run of selections and replacements the control may show as one change, as Replace All
+    // does. Inside it every call keeps its meaning and its change notifications, but the control
+    // may put off laying out, painting and bringing the selection into view until the outermost
+    // endBatch(), which leaves the view where the separate steps would have left it. Batches nest.
+    // Use BatchEdit rather than calling these directly.
+    virtual void beginBatch() = 0;
+    virtual void endBatch() = 0;
+};
+
+// Scope of one EditControl batch; end it before anything that shows the screen to the user.
+class BatchEdit {
+public:
+    explicit BatchEdit(EditControl& control) : m_control(control) { m_control.beginBatch(); }
+    ~BatchEdit() { m_control.endBatch(); }
+    BatchEdit(const BatchEdit&) = delete;
+    BatchEdit& operator=(const BatchEdit&) = delete;
+
+private:
+    EditControl& m_control;
 };
 
 } // namespace platform

@@ -47,6 +47,8 @@ public:
     bool isPlainMemo() const override { return plainMemo_; }
     int lineHeight() const override { return lineHeight_; }
     void repaintNow() override { ++repaints_; }
+    void beginBatch() override { ++batchDepth_; }
+    void endBatch() override { --batchDepth_; }
 
     void setFirstVisibleLine(int line) { firstVisibleLine_ = line; }
     void setMaxLength(int length) { maxLength_ = length; }
@@ -55,6 +57,8 @@ public:
     void setLineHeight(int height) { lineHeight_ = height; }
     bool hideSelection() const { return hideSelection_; }
     int repaints() const { return repaints_; }
+    // How many batches are open now.
+    int batchDepth() const { return batchDepth_; }
 
 private:
     QString text_;
@@ -70,6 +74,7 @@ private:
     int lineHeight_ = 16;
     bool hideSelection_ = true;
     int repaints_ = 0;
+    int batchDepth_ = 0;
 };
 
 } // namespace testsupport

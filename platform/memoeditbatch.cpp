@@ -1,0 +1,143 @@
+#include "platform/memoedit.h"
+
+#include <QFontMetricsF>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
+
+// Batches of MemoEdit: Replace All without a layout and a scroll per replacement.
+//
+// Bringing a caret into view scrolls the least that shows it. The carets of a batch's steps move
+// forward through the text and every edit lies after the caret before it, so once the first step
+// has been shown, showing only the last one leaves the view where showing each would have,
+// provided the view never scrolls sideways and no line appears or disappears on the way.
+// Steps that could do either are shown one by one.
+
+namespace platform {
+
+void MemoEdit::beginBatch() {
+    ++m_batchDepth;
+}
+
+void MemoEdit::endBatch() {
+    if (--m_batchDepth == 0)
+        stopDeferring();
+}
+
+QTextCursor MemoEdit::currentCursor() const {
+    return m_deferring ? m_batchCursor : textCursor();
+}
+
+void MemoEdit::showCursor(const QTextCursor& cursor) {
+    if (m_deferring && !staysWithinViewWidth(cursor.block().text()))
+        stopDeferring();
+    if (!m_deferring) {
+        setTextCursor(cursor);
+        return;
+    }
+    signalDeferredSelection(cursor);
+    m_batchCursor = cursor;
+}
+
+void MemoEdit::startDeferring() {
+    m_batchCursor = textCursor();
+    m_signalledAnchor = m_batchCursor.anchor();
+    m_signalledPosition = m_batchCursor.position();
+    m_firstDeferredBlock = m_batchCursor.blockNumber();
+    m_batchCursor.beginEditBlock();
+    m_deferring = true;
+}
+
+void MemoEdit::stopDeferring() {
+    if (!m_deferring)
+        return;
+    m_deferring = false;
+    // Listeners have heard of every step already.
+    const QSignalBlocker quiet(this);
+    m_batchCursor.endEditBlock();
+    layOutDeferredLines();
+    setTextCursor(m_batchCursor);
+}
+
+// Wrapped, a paragraph counts as one line for the scroll bar until it is laid out. The steps
+// would have laid out every paragraph they passed; so does the end of the batch, so that the
+// scroll bar stands where theirs would.
+void MemoEdit::layOutDeferredLines() {
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
+    if (!wordWrap() || !layout)
+        return;
+    const QTextBlock last = m_batchCursor.block();
+    {
+        // One size change for the lot, not one per paragraph.
+        const QSignalBlocker quiet(layout);
+        for (QTextBlock block = document()->findBlockByNumber(m_firstDeferredBlock);
+             block.isValid(); block = block.next()) {
+            layout->ensureBlockLayout(block);
+            if (block == last)
+                break;
+        }
+    }
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+void MemoEdit::catchUp() const {
+    const_cast<MemoEdit*>(this)->stopDeferring();
+}
+
+// As QPlainTextEdit signals a new cursor: a selection that appears, goes or moves, then a moved
+// caret.
+void MemoEdit::signalDeferredSelection(const QTextCursor& next) {
+    const bool hadSelection = m_signalledAnchor != m_signalledPosition;
+    const bool moved = next.position() != m_signalledPosition;
+    const bool selectionMoved = moved || next.anchor() != m_signalledAnchor;
+    m_signalledAnchor = next.anchor();
+    m_signalledPosition = next.position();
+    if (hadSelection != next.hasSelection())
+        emit copyAvailable(next.hasSelection());
+    if (hadSelection != next.hasSelection() || (next.hasSelection() && selectionMoved))
+        emit selectionChanged();
+    if (moved)
+        emit cursorPositionChanged();
+}
+
+bool MemoEdit::staysWithinViewWidth(QStringView line) const {
+    if (horizontalScrollBar()->value() != 0)
+        return false;
+    const QTextDocument* doc = document();
+    const QFontMetricsF metrics(doc->defaultFont(), viewport());
+    const qreal tab = doc->defaultTextOption().tabStopDistance();
+    // The caret's own width and the few pixels kept free beside it.
+    const qreal room = viewport()->width() - 2 * doc->documentMargin() - 16;
+    const auto width = [&](QStringView text) {
+        return metrics.horizontalAdvance(text.toString()) + text.count(u'\t') * tab;
+    };
+    if (width(line) <= room)
+        return true;
+    if (!wordWrap())
+        return false;
+    // Word wrap breaks the line; only a word longer than the view sticks out.
+    for (qsizetype i = 0; i < line.size();) {
+        qsizetype end = i;
+        while (end < line.size() && !line[end].isSpace())
+            ++end;
+        if (width(line.mid(i, end - i)) > room)
+            return false;
+        i = end + 1;
+    }
+    return true;
+}
+
+bool MemoEdit::canDeferReplacement(const QTextCursor& selection, const QString& text) const {
+    if (text.contains(u'\n'))
+        return false;
+    const QTextBlock block = document()->findBlock(selection.selectionStart());
+    if (!block.contains(selection.selectionEnd()))
+        return false;
+    const int start = selection.selectionStart() - block.position();
+    return staysWithinViewWidth(
+        block.text().replace(start, selection.selectionEnd() - selection.selectionStart(), text));
+}
+
+} // namespace platform
