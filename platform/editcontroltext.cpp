@@ -1,5 +1,6 @@
 #include "platform/editcontroltext.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -64,6 +65,16 @@ qsizetype findInLine(QStringView text, QStringView what, qsizetype from, qsizety
             return at;
     }
     return -1;
+}
+
+qsizetype longestUnbrokenRun(QStringView text) {
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
 } // namespace platform

@@ -15,6 +15,9 @@ QString normalizeLineBreaks(QStringView text);
 // Length of `text` as an edit control counts it once inserted: each line break is two.
 int windowsLength(QStringView text);
 
+// Length of the longest run of characters with no blank or line break in it.
+qsizetype longestUnbrokenRun(QStringView text);
+
 // Letters, digits and the underscore: what whole-word matching must not touch on either side.
 bool isWordChar(QChar c);
 

@@ -56,6 +56,12 @@ QString MemoEdit::text() const {
 
 void MemoEdit::setText(const QString& text) {
     catchUp();
+    // Qt wraps a word wider than the view in time that grows with the square of its length (a
+    // minute for a 1,000,000-character word): a text holding such a run wraps anywhere instead.
+    constexpr qsizetype LongestWordWrapped = 10000;
+    setWordWrapMode(longestUnbrokenRun(text) > LongestWordWrapped
+                        ? QTextOption::WrapAnywhere
+                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(normalizeLineBreaks(text));
     document()->clearUndoRedoStacks();
     document()->setModified(false);

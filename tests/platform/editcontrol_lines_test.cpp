@@ -56,6 +56,17 @@ TEST_F(WrappedLines, AWrappedParagraphHasSeveralLines) {
     EXPECT_EQ(memo.lineIndex(lines), -1);
 }
 
+// A word far wider than the view took Qt a time growing with the square of its length to wrap at
+// word boundaries: a 1,000,000-character word froze the window for a minute.
+TEST_F(WrappedLines, ATextHoldingAHugeWordWrapsAnywhere) {
+    EXPECT_EQ(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo.setText("short words\r\n" + QString(20000, u'x'));
+    EXPECT_EQ(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_GT(memo.lineCount(), 2);
+    memo.setText("short words again");
+    EXPECT_EQ(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(WrappedLines, FirstVisibleLineFollowsScrolling) {
     EXPECT_EQ(memo.firstVisibleLine(), 0);
     memo.verticalScrollBar()->setValue(3);
