@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -110,8 +111,14 @@ void TDictionary::openSource(std::unique_ptr<DictionarySource> source) {
         std::memcpy(signature, dct::SignatureText.data(), dct::SignatureText.size());
         if (std::memcmp(header_.data() + dct::SignatureOffset, signature, dct::SignatureSize) != 0)
             throw TEDictionaryCorrupt(corruptMessage);
-        nodeCount_ = std::uint32_t(
-            std::min<qint64>((source->size() - dct::HeaderSize) / dct::NodeSize, dct::MaxNodes));
+        const qint64 nodeBytes = source->size() - dct::HeaderSize;
+        nodeCount_ = std::uint32_t(std::min<qint64>(nodeBytes / dct::NodeSize, dct::MaxNodes));
+        if (const char* map = source->mappedBytes()) {
+            mappedNodes_ = reinterpret_cast<const unsigned char*>(map + dct::HeaderSize);
+            // Only whole blocks, and none with a node past the last node number.
+            mappedBlocks_ = std::uint32_t(std::min<qint64>(
+                nodeBytes / dct::BlockSizeBytes, dct::MaxNodes / dct::EntriesPerBlockCount));
+        }
         file_ = std::move(source);
         LoadBlock(0);
         checkRootList();
@@ -146,6 +153,10 @@ void TDictionary::loadUserDictionary() {
 }
 
 void TDictionary::releaseMain() {
+    held_ = nullptr;
+    heldEnd_ = nullptr;
+    mappedNodes_ = nullptr;
+    mappedBlocks_ = 0;
     file_.reset();
     block_.reset();
     nodeCount_ = 0;
@@ -190,12 +201,42 @@ void TDictionary::SaveUserDictionary() {
 void TDictionary::LoadBlock(std::int16_t b) {
     if (!file_)
         throw std::logic_error("TDictionary::LoadBlock on a closed dictionary");
-    blockNumber_ = b;
+    if (std::uint32_t(b) < mappedBlocks_) {
+        viewBlock(b);
+        return;
+    }
+    // Block -1 is never a node's, so a read that fails leaves no stale block taken for b.
+    blockNumber_ = -1;
+    held_ = reinterpret_cast<const unsigned char*>(block_->data());
+    heldEnd_ = held_;
     qint64 got = 0;
-    if (b >= 0)
+    if (b >= 0) {
         got = file_->read(dct::HeaderSize + qint64(b) * dct::BlockSizeBytes, block_->data(),
                           dct::BlockSizeBytes);
+        heldEnd_ += std::clamp<qint64>(qint64(nodeCount_) - qint64(b) * dct::EntriesPerBlockCount,
+                                       0, dct::EntriesPerBlockCount) *
+                    dct::NodeSize;
+    }
     std::fill(block_->begin() + got, block_->end(), 0);
+    blockNumber_ = b;
+}
+
+// The rest of a sibling list that runs on past the end of a block, up to the run's limit: the
+// node where the scan stops, in the block it leaves held.
+const unsigned char* TDictionary::findLetterPastBlock(std::uint32_t first, std::uint32_t next,
+                                                      char letter) {
+    for (std::uint32_t n = next; n - first < std::uint32_t(dct::MaxSiblingRun);) {
+        if (n > nodeCount_)
+            throwCorrupt();
+        LoadBlock(dct::placeOfNode(n).block);
+        const auto stretch = std::min<std::ptrdiff_t>(
+            heldEnd_ - held_, std::ptrdiff_t(first + dct::MaxSiblingRun - n) * dct::NodeSize);
+        for (const unsigned char* p = held_; p != held_ + stretch; p += dct::NodeSize)
+            if (dct::endsScan(p, letter))
+                return p;
+        n += std::uint32_t(stretch / dct::NodeSize);
+    }
+    throwCorrupt();
 }
 
 void TDictionary::throwCorrupt() {

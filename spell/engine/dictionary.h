@@ -56,22 +56,24 @@ public:
         if (n == 0 || n > nodeCount_)
             throwCorrupt();
         const dct::NodePlace place = dct::placeOfNode(n);
-        if (place.block != blockNumber_)
-            LoadBlock(place.block);
-        const auto* p =
-            reinterpret_cast<const unsigned char*>(block_->data()) + place.slot * dct::NodeSize;
-        return TDictNode::fromRaw(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                  std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        holdBlock(place.block);
+        return dct::nodeAt(held_ + place.slot * dct::NodeSize);
     }
+    // Tests only the letter and LastSibling bytes of the nodes it passes. A list that goes on past
+    // the held block is followed by findLetterPastBlock.
     TDictNode FindLetter(std::uint32_t first, char letter) {
-        std::uint32_t n = first;
-        TDictNode node = ReadEntry(n);
-        for (int run = 1; node.Letter != letter && !node.LastSibling; ++run) {
-            if (run == dct::MaxSiblingRun)
-                throwCorrupt();
-            node = ReadEntry(++n);
+        if (first - 1 >= nodeCount_) // node 0 wraps round
+            throwCorrupt();
+        const dct::NodePlace place = dct::placeOfNode(first);
+        holdBlock(place.block);
+        const unsigned char* p = held_ + place.slot * dct::NodeSize;
+        while (p != heldEnd_ && !dct::endsScan(p, letter))
+            p += dct::NodeSize;
+        if (p == heldEnd_) {
+            const auto held = std::uint32_t(heldEnd_ - held_) / dct::NodeSize;
+            p = findLetterPastBlock(first, first + held - std::uint32_t(place.slot), letter);
         }
-        return node;
+        return dct::nodeAt(p);
     }
 
     bool IsOpen() const { return isOpen_; }
@@ -89,6 +91,20 @@ public:
 
 private:
     [[noreturn]] static void throwCorrupt();
+    void holdBlock(std::int16_t b) {
+        if (b == blockNumber_)
+            return;
+        if (std::uint32_t(b) < mappedBlocks_)
+            viewBlock(b);
+        else
+            LoadBlock(b);
+    }
+    void viewBlock(std::int16_t b) {
+        held_ = mappedNodes_ + b * dct::BlockSizeBytes;
+        heldEnd_ = held_ + dct::BlockSizeBytes;
+        blockNumber_ = b;
+    }
+    const unsigned char* findLetterPastBlock(std::uint32_t first, std::uint32_t next, char letter);
     void openSource(std::unique_ptr<DictionarySource> source);
     void checkRootList();
     void loadUserDictionary();
@@ -100,7 +116,14 @@ private:
     QString dictionaryFile_;
     QString userDictionaryFile_;
     std::array<char, dct::HeaderSize> header_{};
+    // The held block is read in place when the file is mapped and the whole block lies in it
+    // (the first mappedBlocks_ blocks); otherwise (no map, the short last block, a block past the
+    // end) it is copied into block_. heldEnd_ follows its last node that lies in the file.
     std::unique_ptr<std::array<char, dct::BlockSizeBytes>> block_;
+    const unsigned char* held_ = nullptr;
+    const unsigned char* heldEnd_ = nullptr;
+    const unsigned char* mappedNodes_ = nullptr;
+    std::uint32_t mappedBlocks_ = 0;
     std::int32_t blockNumber_ = 0;
     TUserWords userWords_;
     std::int32_t userFileSize_ = 0;

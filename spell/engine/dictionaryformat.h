@@ -48,11 +48,22 @@ struct NodePlace {
     int slot;
 };
 constexpr NodePlace placeOfNode(std::uint32_t n) {
-    const std::uint32_t q = n / EntriesPerBlockCount;
-    const std::uint32_t r = n % EntriesPerBlockCount;
-    if (r != 0)
-        return {std::int16_t(q), int(r) - 1};
-    return {std::int16_t(q - 1), EntriesPerBlockCount - 1};
+    return {std::int16_t((n - 1) / EntriesPerBlockCount), int((n - 1) % EntriesPerBlockCount)};
+}
+
+// The bytes of a node that a sibling scan tests, so it need not unpack every node it passes.
+inline constexpr int FlagsByte = 2;
+inline constexpr int LetterByte = 3;
+inline constexpr unsigned char LastSiblingFlag = 0x80;
+
+// Whether a scan for `letter` stops at the node at p: it holds the letter or ends its list.
+constexpr bool endsScan(const unsigned char* p, char letter) {
+    return char(p[LetterByte]) == letter || (p[FlagsByte] & LastSiblingFlag) != 0;
+}
+
+constexpr TDictNode nodeAt(const unsigned char* p) {
+    return TDictNode::fromRaw(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                              std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
 }
 
 } // namespace dct

@@ -28,8 +28,8 @@ private:
     QByteArray bytes_;
 };
 
-// Unbuffered, so the file object holds no read buffer of its own; a map makes a block load a
-// copy instead of a system call.
+// Unbuffered, so the file object holds no read buffer of its own; a map lets the dictionary read
+// its blocks in place instead of making a system call for each.
 class FileSource : public DictionarySource {
 public:
     explicit FileSource(const QString& path) : file_(path) {
@@ -42,6 +42,7 @@ public:
             map_ = reinterpret_cast<const char*>(file_.map(0, size_));
     }
     qint64 size() const override { return size_; }
+    const char* mappedBytes() const override { return map_; }
     qint64 read(qint64 offset, char* to, qint64 length) override {
         if (map_)
             return copyFrom(map_, size_, offset, to, length);

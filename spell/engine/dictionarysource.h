@@ -13,6 +13,9 @@ public:
     // Copies up to `length` bytes at `offset` into `to`; returns how many were copied (fewer at
     // the end). Throws TEDictionaryFileError when the bytes cannot be read.
     virtual qint64 read(qint64 offset, char* to, qint64 length) = 0;
+    // All size() bytes, when they stay mapped read-only for the source's lifetime so that a
+    // reader may use them in place; null when they have to be copied out with read.
+    virtual const char* mappedBytes() const { return nullptr; }
 };
 
 // Bytes held in memory.

@@ -32,13 +32,12 @@ bool TDictionary::Lookup(const std::string& word) {
     if (!file_)
         return false;
     std::uint32_t n = 1;
-    for (int i = 0; i < length;) {
+    for (int i = 0; i < length; ++i) {
         const TDictNode node = FindLetter(n, form[i]);
         if (node.Letter != form[i])
             return false;
-        ++i;
-        if (i == length && node.EndOfWord)
-            return true;
+        if (i == length - 1)
+            return node.EndOfWord;
         n = node.Child;
         if (n == 0)
             return false;

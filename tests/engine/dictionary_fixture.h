@@ -7,8 +7,10 @@
 #include "tools/mkdct/wordlist.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,27 @@ inline QByteArray rawDictionary(const std::vector<TDictNode>& nodes) {
 inline void openBytes(TDictionary& dictionary, const QByteArray& bytes,
                       const QString& userFile = {}) {
     dictionary.Open(memoryDictionarySource(bytes), userFile);
+}
+
+// The engine reads a mapped file's whole blocks in place and copies everything else, so node
+// access is tested through both.
+enum class Source { Memory, MappedFile };
+inline const char* sourceName(Source source) {
+    return source == Source::Memory ? "bytes in memory" : "mapped file";
+}
+
+// Opens the bytes as they are, or as the file DICT.DCT written to `folder` and opened by path.
+inline void openFrom(Source source, TDictionary& dictionary, const QByteArray& bytes,
+                     const QDir& folder) {
+    if (source == Source::Memory) {
+        openBytes(dictionary, bytes);
+        return;
+    }
+    QFile file(folder.filePath(QStringLiteral("DICT.DCT")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the test dictionary");
+    file.close();
+    dictionary.Open(file.fileName(), QStringLiteral("USERDCT.NONE"));
 }
 
 } // namespace dictionarytest

@@ -49,18 +49,22 @@ std::vector<HostileCase> hostileCases() {
 }
 
 // A lookup over hostile bytes must end with an error or an answer, never a bad read or a hang.
-TEST(DictionaryHostileFiles, GiveCorruptNeverABadReadOrEndlessWalk) {
+class DictionaryHostileSources : public ::testing::TestWithParam<Source> {};
+
+TEST_P(DictionaryHostileSources, GiveCorruptNeverABadReadOrEndlessWalk) {
     testsupport::ScriptedPrompts prompts;
     TDictionary dictionary(prompts);
+    QTemporaryDir folder;
     const std::string longWord(60, 'a');
     for (const HostileCase& c : hostileCases()) {
         SCOPED_TRACE(c.name);
         if (c.fails == Fails::AtOpen) {
-            EXPECT_THROW(openBytes(dictionary, c.bytes), TEDictionaryCorrupt);
+            EXPECT_THROW(openFrom(GetParam(), dictionary, c.bytes, folder.path()),
+                         TEDictionaryCorrupt);
             EXPECT_FALSE(dictionary.IsOpen());
             continue;
         }
-        ASSERT_NO_THROW(openBytes(dictionary, c.bytes));
+        ASSERT_NO_THROW(openFrom(GetParam(), dictionary, c.bytes, folder.path()));
         bool threw = false;
         for (const std::string& word : {std::string("ab"), std::string("zzz"), longWord}) {
             try {
@@ -73,6 +77,12 @@ TEST(DictionaryHostileFiles, GiveCorruptNeverABadReadOrEndlessWalk) {
         EXPECT_TRUE(threw || std::string(c.name) == "cycle of children");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSources, DictionaryHostileSources,
+                         ::testing::Values(Source::Memory, Source::MappedFile),
+                         [](const auto& info) {
+                             return info.param == Source::Memory ? "Memory" : "MappedFile";
+                         });
 
 TEST(DictionaryHostileFiles, CycleEndsAfterFiftyLetters) {
     testsupport::ScriptedPrompts prompts;
