@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -43,10 +44,25 @@ void bareWindow() {
     settle();
 }
 
-// The program's own set-up, as main() makes it, with the settings in `iniFile`.
+// The real system, but the program seems to live in `dir`, where an empty QuelmFile waits: the
+// start then opens it as a user's start with Autoload does, and no box stops it.
+class SystemInFolder : public platform::QtSystem {
+public:
+    explicit SystemInFolder(const QString& dir) : dir_(dir) {
+        QFile quelmFile(dir + QStringLiteral("/Quelm97.txt"));
+        quelmFile.open(QIODevice::WriteOnly);
+    }
+    QString executablePath() const override { return dir_ + QStringLiteral("/quelm97"); }
+
+private:
+    QString dir_;
+};
+
+// The program's own set-up, as main() makes it, living and keeping its settings in `dir`.
 class Quelm {
 public:
-    explicit Quelm(const QString& iniFile) : settings(iniFile) {}
+    explicit Quelm(const QString& dir)
+        : system(dir), settings(dir + QStringLiteral("/Orvane.ini")) {}
     void startWindow() {
         TMainQuelm95 window(services, nullptr);
         window.show();
@@ -58,13 +74,15 @@ private:
     platform::QtDialogs dialogs;
     platform::QtShell shell;
     platform::QtHelpViewer help;
-    platform::QtSystem system;
+    SystemInFolder system;
     platform::QtClipboard clipboard;
     platform::IniSettingsBackend settings;
     Services services{prompts, dialogs, shell, help, system, clipboard, settings};
 };
 
-int runChild(int argc, char** argv, const char* which) {
+int runChild(char** argv, const char* which) {
+    // The child flag is not a document to open: the program sees only its own name.
+    int argc = 1;
     QApplication app(argc, argv);
     setApplicationTitle(ProgramTitle);
     if (std::strcmp(which, "bare") == 0) {
@@ -72,7 +90,7 @@ int runChild(int argc, char** argv, const char* which) {
         return 0;
     }
     QTemporaryDir dir;
-    Quelm(dir.filePath("Orvane.ini")).startWindow();
+    Quelm(dir.path()).startWindow();
     return 0;
 }
 
@@ -108,7 +126,7 @@ BENCHMARK(BM_BareWindowInRunningApp)->Unit(benchmark::kMillisecond);
 
 void BM_QuelmWindowInRunningApp(benchmark::State& state) {
     QTemporaryDir dir;
-    Quelm quelm(dir.filePath("Orvane.ini"));
+    Quelm quelm(dir.path());
     for (auto _ : state)
         quelm.startWindow();
 }
@@ -121,7 +139,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], childFlag, std::strlen(childFlag)) == 0)
-            return runChild(argc, argv, argv[i] + std::strlen(childFlag));
+            return runChild(argv, argv[i] + std::strlen(childFlag));
     QApplication app(argc, argv);
     setApplicationTitle(ProgramTitle);
     selfPath = QCoreApplication::applicationFilePath();
