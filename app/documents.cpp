@@ -232,17 +232,21 @@ void Documents::mnuOpenClick() {
     }
 }
 
-void Documents::mnuSaveClick() {
-    if (m_currentFilePath.trimmed().isEmpty())
-        return;
+bool Documents::saveToCurrentFile() {
     try {
         saveText(m_currentFilePath);
     } catch (const FileError& error) {
         showError(error);
-        return;
+        return false;
     }
-    // Cleared before the wait, so that typing during it still counts as a change.
     m_window.mainMemo().setModified(false);
+    return true;
+}
+
+void Documents::mnuSaveClick() {
+    // The Modified flag is cleared before the wait, so that typing during it still counts.
+    if (m_currentFilePath.trimmed().isEmpty() || !saveToCurrentFile())
+        return;
     m_window.setBusyCursor(true);
     PumpWait(SaveWaitMs);
     m_window.setBusyCursor(false);
@@ -262,14 +266,8 @@ void Documents::mnuOpenAllFilesClick(bool checked) {
 
 void Documents::mnuExitSaveClick() {
     if (!m_currentFilePath.trimmed().isEmpty()) {
-        try {
-            saveText(m_currentFilePath);
-        } catch (const FileError& error) {
-            showError(error);
-            return;
-        }
-        m_window.mainMemo().setModified(false);
-        m_window.closeWindow();
+        if (saveToCurrentFile())
+            m_window.closeWindow();
     } else if (Modified()) {
         m_services.prompts.message(MessageKind::Warning,
                                    QStringLiteral("Text must be given a filename."), Buttons::Ok);

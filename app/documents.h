@@ -86,6 +86,9 @@ public:
     bool saveChangesMayProceed();
 
 private:
+    // Saves to CurrentFilePath and clears the Modified flag; on failure shows the error box and
+    // returns false.
+    bool saveToCurrentFile();
     // True when the text is now in MainMemo.
     bool readIntoMemo(const QString& path);
     TLoadResult loadFailed(const QString& path);
