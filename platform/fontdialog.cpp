@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -67,7 +68,12 @@ FontDialog::FontDialog(const FontChoice& initial, std::function<void(const FontC
     // The Apply button and the colour box live inside Qt's own dialog, not a native one.
     setOption(QFontDialog::DontUseNativeDialog);
     QFont shown = initial.font;
-    shown.setStyleName(matchingStyleName(initial.font));
+    // A family the machine lacks (Arial, the default, on most Linux desktops) is drawn in a
+    // substitute; the dialog cannot list the missing one and would fall back to a plain style,
+    // so OK would quietly drop the bold. It shows the family actually drawn instead.
+    if (!QFontDatabase::hasFamily(shown.family()))
+        shown.setFamily(QFontInfo(shown).family());
+    shown.setStyleName(matchingStyleName(shown));
     setCurrentFont(shown);
     addColorBox(initial.color);
     if (auto* box = findChild<QDialogButtonBox*>()) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,19 @@ TEST(FontDialog, OkOnAPlainFontWhoseRegularStyleIsCalledBookKeepsItPlain) {
         EXPECT_EQ(chosen.bold(), bold);
         EXPECT_EQ(chosen.pointSize(), 10);
     }
+}
+
+// With the default font Arial missing, the dialog showed a plain substitute and OK dropped the
+// bold.
+TEST(FontDialog, OkOnAMissingFamilyKeepsItsStyleInTheFamilyDrawn) {
+    QFont initial("No Such Family Quelm", 10);
+    initial.setBold(true);
+    platform::FontDialog dialog({initial, Qt::black}, {}, nullptr);
+    const QFont chosen = dialog.currentChoice().font;
+    EXPECT_EQ(chosen.family(), QFontInfo(initial).family());
+    EXPECT_TRUE(chosen.bold());
+    EXPECT_FALSE(chosen.italic());
+    EXPECT_EQ(chosen.pointSize(), 10);
 }
 
 } // namespace
