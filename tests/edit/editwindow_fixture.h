@@ -10,12 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <ostream>
-
-// Test failures show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // A stand-in for the main window: the controls the editing code looks up, under the main
 // window's object names and with its hints, and MainMemo's events wired as the window wires them.
