@@ -1,5 +1,6 @@
 #include "edit/statusline.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -56,10 +57,14 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
         ShowStatusHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     case QEvent::Enter:
-        ShowStatusHint(hintOf(static_cast<QWidget*>(watched)));
-        break;
     case QEvent::Leave:
-        if (watched != &window_)
+        // While a menu is open its highlighted item owns the line; the pointer leaving the
+        // control under it as the menu takes the mouse must not blank the item's hint.
+        if (QApplication::activePopupWidget())
+            break;
+        if (event->type() == QEvent::Enter)
+            ShowStatusHint(hintOf(static_cast<QWidget*>(watched)));
+        else if (watched != &window_)
             ShowStatusHint(hintOf(static_cast<QWidget*>(watched)->parentWidget()));
         break;
     default:

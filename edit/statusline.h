@@ -13,8 +13,8 @@ namespace edit {
 // neither tooltip nor status tip takes the hint of its nearest parent that has one, so a control
 // with only a tooltip blanks the line.
 //
-// Driven by Qt's own events: the window's and its controls' Enter and Leave, and the status-tip
-// events a menu sends for its highlighted item.
+// Driven by Qt's own events: the window's and its controls' Enter and Leave (passed over while a
+// menu is open), and the status-tip events a menu sends for its highlighted item.
 class StatusLine : public QObject {
     Q_OBJECT
 public:

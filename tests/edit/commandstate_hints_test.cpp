@@ -64,6 +64,20 @@ TEST_F(StatusLineTest, HighlightedMenuItemShowsItsHint) {
     window.editMenu->close();
 }
 
+// Alt+E highlighted the Edit menu's first item, and the pointer leaving the text as the menu
+// took the mouse blanked that item's hint.
+TEST_F(StatusLineTest, MenuOpenedFromTheKeyboardKeepsItsFirstItemsHint) {
+    window.item("mnuPrint")->setStatusTip(QStringLiteral("Print all text with preset margins"));
+    hover(window.memo->viewport());
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.editMenu));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window.memo->viewport(), &leave);
+    EXPECT_EQ(window.editMenu->activeAction(), window.item("mnuPrint"));
+    EXPECT_EQ(window.lblStatusBar->text(), QStringLiteral("  Print all text with preset margins"));
+    window.editMenu->close();
+}
+
 TEST_F(StatusLineTest, HandlerRunsOnlyWhenTheHintChanges) {
     status.ShowStatusHint(QStringLiteral("one"));
     window.lblStatusBar->setText(QStringLiteral("touched"));
