@@ -1,11 +1,8 @@
 // Lookup speed on ENGLISH.DCT over the prose of Debian's fortunes data files, and what an open
 // dictionary costs in memory beyond the user words.
-#include "platform/core/prompts.h"
-#include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
+#include "support/fortunes.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -17,49 +14,11 @@ namespace {
 
 std::atomic<long long> liveHeapBytes{0};
 
-class NoPrompts : public platform::Prompts {
-public:
-    platform::Answer message(platform::MessageKind, const QString&, platform::Buttons) override {
-        return platform::Answer::Ok;
-    }
-};
-
-QString dictionaryPath;
-
-// The words a spell check would look up: runs of WordChars, two characters or more, not numbers.
-std::vector<std::string> fortuneWords() {
-    std::vector<std::string> words;
-    const QDir dir("/usr/share/games/fortunes");
-    for (const QString& name : dir.entryList({"*.u8"}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const std::string text = displayToOemText(QString::fromUtf8(file.readAll()));
-        std::string word;
-        auto flush = [&] {
-            const bool number = std::all_of(word.begin(), word.end(), [](char c) {
-                return isDigitChar(static_cast<unsigned char>(c));
-            });
-            if (word.size() >= 2 && !number)
-                words.push_back(word);
-            word.clear();
-        };
-        for (const char c : text) {
-            if (isWordChar(static_cast<unsigned char>(c)))
-                word += c;
-            else
-                flush();
-        }
-        flush();
-    }
-    return words;
-}
-
 void BM_Lookup(benchmark::State& state) {
-    static const std::vector<std::string> words = fortuneWords();
-    NoPrompts prompts;
+    const std::vector<std::string>& words = fortuneText().oem;
+    SilentPrompts prompts;
     TDictionary dictionary(prompts);
-    if (!dictionary.Open(dictionaryPath, "USERDCT.NONE")) {
+    if (!dictionary.Open(englishDictionaryPath(), "USERDCT.NONE")) {
         state.SkipWithError("ENGLISH.DCT missing beside the benchmark");
         return;
     }
@@ -74,12 +33,12 @@ void BM_Lookup(benchmark::State& state) {
 BENCHMARK(BM_Lookup)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDictionaryMemory(benchmark::State& state) {
-    NoPrompts prompts;
+    SilentPrompts prompts;
     long long cost = 0;
     for (auto _ : state) {
         TDictionary dictionary(prompts);
         const long long before = liveHeapBytes;
-        if (!dictionary.Open(dictionaryPath, "USERDCT.NONE")) {
+        if (!dictionary.Open(englishDictionaryPath(), "USERDCT.NONE")) {
             state.SkipWithError("ENGLISH.DCT missing beside the benchmark");
             return;
         }
@@ -87,7 +46,7 @@ void BM_OpenDictionaryMemory(benchmark::State& state) {
         dictionary.Close();
     }
     state.counters["heapBytes"] = double(cost);
-    state.counters["mappedBytes"] = double(QFileInfo(dictionaryPath).size());
+    state.counters["mappedBytes"] = double(QFileInfo(englishDictionaryPath()).size());
 }
 BENCHMARK(BM_OpenDictionaryMemory)->Unit(benchmark::kMicrosecond);
 
@@ -108,11 +67,4 @@ void operator delete(void* p) noexcept {
 }
 void operator delete(void* p, size_t) noexcept {
     operator delete(p);
-}
-
-int main(int argc, char** argv) {
-    dictionaryPath = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + "/ENGLISH.DCT";
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 }

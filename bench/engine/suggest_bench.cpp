@@ -1,80 +1,25 @@
 // Latency of the suggestion lists on ENGLISH.DCT: GetSuggestions over the words of Debian's
 // fortunes data files that the dictionary does not know, GetQuickSuggestions over the beginnings
 // of known words. Each call is timed on its own so the median can be reported.
-#include "platform/core/prompts.h"
-#include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
 #include "spell/engine/suggest.h"
+#include "support/fortunes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <set>
+#include <cstdint>
 
 namespace {
 
-class SilentPrompts : public platform::Prompts {
-public:
-    platform::Answer message(platform::MessageKind, const QString&, platform::Buttons) override {
-        return platform::Answer::Ok;
-    }
-};
-
-// The build puts the dictionaries beside the benchmark.
-QString englishDictionary() {
-    return QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath() +
-           "/ENGLISH.DCT";
-}
-
-// Distinct words of the fortunes texts, two characters or more, in the order first met.
-std::vector<std::string> fortuneWords() {
-    std::vector<std::string> words;
-    std::set<std::string> seen;
-    const QDir dir("/usr/share/games/fortunes");
-    for (const QString& name : dir.entryList({"*.u8"}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        std::string word;
-        const auto flush = [&] {
-            const bool number = std::all_of(word.begin(), word.end(), [](char c) {
-                return isDigitChar(static_cast<unsigned char>(c));
-            });
-            if (word.size() >= 2 && !number && seen.insert(word).second)
-                words.push_back(word);
-            word.clear();
-        };
-        for (const char c : displayToOemText(QString::fromUtf8(file.readAll()))) {
-            if (isWordChar(static_cast<unsigned char>(c)))
-                word += c;
-            else
-                flush();
-        }
-        flush();
-    }
+// Every distinct word of the fortunes text that the dictionary does not know, and every distinct
+// three-letter beginning of a longer known word.
+const WordSample& unknown(TDictionary& dictionary) {
+    static const WordSample words = unknownWords(dictionary, SIZE_MAX);
     return words;
 }
-
-struct BenchWords {
-    std::vector<QString> unknown;  // what a spell check would ask suggestions for
-    std::vector<QString> prefixes; // the first three letters of known words, as typed
-};
-
-const BenchWords& benchWords(TDictionary& dictionary) {
-    static const BenchWords words = [&dictionary] {
-        BenchWords result;
-        std::set<std::string> prefixes;
-        for (const std::string& word : fortuneWords()) {
-            if (!dictionary.Lookup(word))
-                result.unknown.push_back(OemToDisplay(word));
-            else if (word.size() > 3 && prefixes.insert(word.substr(0, 3)).second)
-                result.prefixes.push_back(OemToDisplay(word.substr(0, 3)));
-        }
-        return result;
-    }();
+const WordSample& beginnings(TDictionary& dictionary) {
+    static const WordSample words = typedBeginnings(dictionary, SIZE_MAX);
     return words;
 }
 
@@ -106,12 +51,12 @@ void timeEach(benchmark::State& state, const std::vector<QString>& words, Fn fn)
 void BM_GetSuggestions(benchmark::State& state) {
     SilentPrompts prompts;
     TDictionary dictionary(prompts);
-    if (!dictionary.Open(englishDictionary(), "USERDCT.NONE")) {
+    if (!dictionary.Open(englishDictionaryPath(), "USERDCT.NONE")) {
         state.SkipWithError("ENGLISH.DCT missing beside the benchmark");
         return;
     }
     const int max = int(state.range(0));
-    timeEach(state, benchWords(dictionary).unknown,
+    timeEach(state, unknown(dictionary).display,
              [&](const QString& word) { return GetSuggestions(dictionary, word, max); });
 }
 BENCHMARK(BM_GetSuggestions)->Arg(10)->Arg(255)->Unit(benchmark::kMillisecond);
@@ -119,12 +64,12 @@ BENCHMARK(BM_GetSuggestions)->Arg(10)->Arg(255)->Unit(benchmark::kMillisecond);
 void BM_GetQuickSuggestions(benchmark::State& state) {
     SilentPrompts prompts;
     TDictionary dictionary(prompts);
-    if (!dictionary.Open(englishDictionary(), "USERDCT.NONE")) {
+    if (!dictionary.Open(englishDictionaryPath(), "USERDCT.NONE")) {
         state.SkipWithError("ENGLISH.DCT missing beside the benchmark");
         return;
     }
     const int max = int(state.range(0));
-    timeEach(state, benchWords(dictionary).prefixes,
+    timeEach(state, beginnings(dictionary).display,
              [&](const QString& text) { return GetQuickSuggestions(dictionary, text, max); });
 }
 BENCHMARK(BM_GetQuickSuggestions)->Arg(10)->Arg(255)->Unit(benchmark::kMillisecond);

@@ -14,12 +14,6 @@ namespace {
 constexpr int SuggestionCount = 10;
 } // namespace
 
-QString englishDictionaryPath() {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
-               .absolutePath() +
-           QStringLiteral("/ENGLISH.DCT");
-}
-
 QuelmChecker::QuelmChecker() : dictionary_(prompts_) {
     dictionary_.Open(fileDictionarySource(englishDictionaryPath()), QString());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/prompts.h"
 #include "spell/engine/dictionary.h"
+#include "support/fortunes.h"
 
 #include <QString>
 #include <cstddef>
@@ -25,13 +25,6 @@ public:
     TDictionary& dictionary() { return dictionary_; }
 
 private:
-    class SilentPrompts : public platform::Prompts {
-    public:
-        platform::Answer message(platform::MessageKind, const QString&,
-                                 platform::Buttons) override {
-            return platform::Answer::Ok;
-        }
-    };
     SilentPrompts prompts_;
     TDictionary dictionary_;
 };
@@ -62,6 +55,3 @@ public:
 private:
     std::unique_ptr<Hunspell> hunspell_;
 };
-
-// Where the build puts ENGLISH.DCT: beside the benchmark.
-QString englishDictionaryPath();

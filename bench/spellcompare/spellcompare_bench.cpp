@@ -1,9 +1,9 @@
 // Our spelling engine side by side with Aspell and Hunspell on the same words of the same text,
 // in one process and one run: check speed, suggestion latency and what an open dictionary costs.
 #include "checkers.h"
-#include "corpus.h"
 #include "measure.h"
 #include "summary.h"
+#include "support/fortunes.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,24 @@
 #pragma once
 
+#include "platform/core/prompts.h"
+
 #include <QString>
 #include <QStringList>
 #include <string>
 #include <vector>
 
 class TDictionary;
+
+// Where the build puts ENGLISH.DCT: beside the benchmark.
+QString englishDictionaryPath();
+
+// Answers every box OK: no benchmark opens a second dictionary.
+class SilentPrompts : public platform::Prompts {
+public:
+    platform::Answer message(platform::MessageKind, const QString&, platform::Buttons) override {
+        return platform::Answer::Ok;
+    }
+};
 
 // The prose every checker is measured on: the fortune files of Debian's fortunes package, the
 // plain files only (the .dat files are indexes, the .u8 names are links to the plain files).

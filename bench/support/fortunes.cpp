@@ -1,4 +1,4 @@
-#include "corpus.h"
+#include "support/fortunes.h"
 
 #include "spell/engine/bufferpchar.h"
 #include "spell/engine/charsets.h"
@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <set>
 
 namespace {
@@ -22,6 +23,12 @@ void addSample(WordSample& sample, const std::string& oem) {
 }
 
 } // namespace
+
+QString englishDictionaryPath() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+               .absolutePath() +
+           QStringLiteral("/ENGLISH.DCT");
+}
 
 QStringList fortuneFiles() {
     QStringList files;
