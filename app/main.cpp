@@ -5,6 +5,7 @@
 #include "app/quelmapplication.h"
 #include "app/splash.h"
 #include "platform/core/inisettingsbackend.h"
+#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtdialogs.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     platform::QtSystem system;
     platform::QtClipboard clipboard;
     platform::IniSettingsBackend settings;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+    platform::QtEventPump events;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
     app.setPrompts(&prompts);
 
     auto splash = std::make_unique<TSplash>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/clipboard.h"
+#include "platform/core/eventpump.h"
 #include "platform/core/helpviewer.h"
 #include "platform/core/prompts.h"
 #include "platform/core/settingsbackend.h"
@@ -18,4 +19,5 @@ struct Services {
     platform::System& system;
     platform::Clipboard& clipboard;
     platform::SettingsBackend& settings;
+    platform::EventPump& events;
 };

@@ -5,6 +5,7 @@
 #include "app/documents.h"
 #include "app/documentwindow.h"
 #include "platform/core/inisettingsbackend.h"
+#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
 #include "platform/qtclipboard.h"
@@ -74,7 +75,8 @@ struct Fixture {
     platform::QtSystem system;
     platform::QtClipboard clipboard;
     platform::IniSettingsBackend settings{dir.filePath("Orvane.ini")};
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+    platform::QtEventPump events;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
     BenchWindow window;
     Documents documents{window, services};
 };

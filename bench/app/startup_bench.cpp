@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "platform/core/inisettingsbackend.h"
+#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/qtclipboard.h"
 #include "platform/qtdialogs.h"
@@ -77,7 +78,8 @@ private:
     SystemInFolder system;
     platform::QtClipboard clipboard;
     platform::IniSettingsBackend settings;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+    platform::QtEventPump events;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
 };
 
 int runChild(char** argv, const char* which) {

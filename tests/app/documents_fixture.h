@@ -7,6 +7,7 @@
 #include "app/quelmfile.h"
 #include "platform/memoedit.h"
 #include "support/core/fakeclipboard.h"
+#include "support/core/fakeeventpump.h"
 #include "support/core/fakehelpviewer.h"
 #include "support/core/fakeshell.h"
 #include "support/core/fakesystem.h"
@@ -121,7 +122,8 @@ protected:
     FakeSystem system;
     FakeClipboard clipboard;
     MemorySettingsBackend settings;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+    FakeEventPump events;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
     FakeDocumentWindow window;
     Documents documents{window, services};
     AutoBackup backup{documents, 10};

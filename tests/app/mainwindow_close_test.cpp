@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, GeometryIsWrittenOnlyForANormalWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::MemorySettingsBackend fresh;
-        Services s{prompts, dialogs, shell, help, system, clipboard, fresh};
+        Services s{prompts, dialogs, shell, help, system, clipboard, fresh, events};
         TMainQuelm95 w(s, nullptr);
         w.show();
         c.before(w);
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, WriteFailureWarnsOnceStopsWritingAndStillCloses) {
         failing.failWritesFrom(c.failFrom);
         failing.setFlushFails(c.flushFails);
         testsupport::FakeHelpViewer h;
-        Services s{prompts, dialogs, shell, h, system, clipboard, failing};
+        Services s{prompts, dialogs, shell, h, system, clipboard, failing, events};
         TMainQuelm95 w(s, nullptr);
         w.show();
         prompts.expect(MessageKind::Warning, "Error writing to Registry.", Buttons::Ok, Answer::Ok);
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, ReadOnlySettingsFileGivesTheWarningAndTheWindowCloses) {
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     platform::IniSettingsBackend ini(path);
-    Services s{prompts, dialogs, shell, help, system, clipboard, ini};
+    Services s{prompts, dialogs, shell, help, system, clipboard, ini, events};
     TMainQuelm95 w(s, nullptr);
     EXPECT_EQ(w.width(), 600);
     w.show();

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "support/core/fakeclipboard.h"
+#include "support/core/fakeeventpump.h"
 #include "support/core/fakehelpviewer.h"
 #include "support/core/fakeshell.h"
 #include "support/core/fakesystem.h"
@@ -37,7 +38,8 @@ protected:
     testsupport::FakeSystem system;
     testsupport::FakeClipboard clipboard;
     testsupport::MemorySettingsBackend settings;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings};
+    testsupport::FakeEventPump events;
+    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
 
     std::unique_ptr<TMainQuelm95> start() {
         return std::make_unique<TMainQuelm95>(services, nullptr);
