@@ -29,7 +29,7 @@ bool sameFile(const QString& a, const QString& b) {
 } // namespace
 
 AutoBackup::AutoBackup(Documents& documents, quint8 interval)
-    : m_documents(documents), m_interval(interval) {}
+    : documents_(documents), interval_(interval) {}
 
 QString AutoBackup::backupPathOf(const QString& documentPath) {
     if (hasExtension(documentPath))
@@ -39,26 +39,26 @@ QString AutoBackup::backupPathOf(const QString& documentPath) {
 }
 
 void AutoBackup::BackupTimerTimer() {
-    if (m_interval == 0)
+    if (interval_ == 0)
         return;
-    if (m_interval > MaxInterval)
-        m_interval = MaxInterval;
-    if (m_documents.CurrentFileName().isEmpty() || m_documents.isLoading())
+    if (interval_ > MaxInterval)
+        interval_ = MaxInterval;
+    if (documents_.CurrentFileName().isEmpty() || documents_.isLoading())
         return;
-    if (++m_counter < m_interval)
+    if (++counter_ < interval_)
         return;
     writeBackup();
-    m_counter = 0;
+    counter_ = 0;
 }
 
 void AutoBackup::writeBackup() {
-    const QString& documentPath = m_documents.CurrentFilePath();
+    const QString& documentPath = documents_.CurrentFilePath();
     const QString backupPath = backupPathOf(documentPath);
     // A document whose own name ends in "~bk" is its own backup path: never overwrite it.
     if (sameFile(backupPath, documentPath))
         return;
     try {
-        writeFileBytes(backupPath, m_documents.encodedText().bytes);
+        writeFileBytes(backupPath, documents_.encodedText().bytes);
     } catch (const FileError&) {
         // Skipped silently; the next attempt comes a full interval later.
     }

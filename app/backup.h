@@ -16,16 +16,16 @@ public:
 
     // BackupTimer's tick, once a minute.
     void BackupTimerTimer();
-    void resetCounter() { m_counter = 0; }
+    void resetCounter() { counter_ = 0; }
 
-    int counter() const { return m_counter; }
-    int interval() const { return m_interval; }
+    int counter() const { return counter_; }
+    int interval() const { return interval_; }
 
 private:
     // Writes the backup; any failure is ignored, as a backup must never get in the way.
     void writeBackup();
 
-    Documents& m_documents;
-    quint8 m_interval;
-    int m_counter = 0;
+    Documents& documents_;
+    quint8 interval_;
+    int counter_ = 0;
 };

@@ -30,10 +30,10 @@ QString platformCase(const QString& path) {
 }
 
 Documents::Documents(DocumentWindow& window, const Services& services)
-    : m_window(window), m_services(services) {}
+    : window_(window), services_(services) {}
 
 bool Documents::Modified() const {
-    return m_window.mainMemo().isModified();
+    return window_.mainMemo().isModified();
 }
 
 bool Documents::PathExists(const QString& path) {
@@ -51,9 +51,9 @@ TLoadResult Documents::LoadDocument(const QString& path) {
     const QFileInfo entry(path);
     const bool exists = entry.exists();
     const qint64 size = exists ? entry.size() : 0;
-    if (exists && size > SplashFileSize && size <= MaxFileSize && !m_window.isShowing()) {
-        m_window.showSplash();
-        m_window.processPendingEvents();
+    if (exists && size > SplashFileSize && size <= MaxFileSize && !window_.isShowing()) {
+        window_.showSplash();
+        window_.processPendingEvents();
     }
     // Only a regular file is read: a device or a pipe could block or never end.
     if (exists && size <= MaxFileSize && entry.isFile() && readIntoMemo(path))
@@ -62,48 +62,48 @@ TLoadResult Documents::LoadDocument(const QString& path) {
 }
 
 bool Documents::readIntoMemo(const QString& path) {
-    m_window.resetBackupCounter();
-    m_window.setBusyCursor(true);
-    m_window.setMainMemoVisible(false);
+    window_.resetBackupCounter();
+    window_.setBusyCursor(true);
+    window_.setMainMemoVisible(false);
     bool read = false;
     try {
         // The file may have grown since its size was taken.
         DecodedText decoded = decodeText(readFileBytes(path, MaxFileSize));
-        m_loading = true;
-        platform::EditControl& memo = m_window.mainMemo();
+        loading_ = true;
+        platform::EditControl& memo = window_.mainMemo();
         memo.setText(decoded.text);
         memo.setModified(false);
-        m_format = decoded.format;
+        format_ = decoded.format;
         read = true;
     } catch (const FileError&) {
         // Any failure to read counts as a failed load; the caller asks about the word processor.
     }
-    m_window.setMainMemoVisible(true);
-    m_window.setBusyCursor(false);
+    window_.setMainMemoVisible(true);
+    window_.setBusyCursor(false);
     if (read) {
-        m_window.processPendingEvents();
-        m_window.focusMainMemo();
+        window_.processPendingEvents();
+        window_.focusMainMemo();
     }
-    m_loading = false;
+    loading_ = false;
     return read;
 }
 
 TLoadResult Documents::loadFailed(const QString& path) {
     TLoadResult result{false, true};
-    if (m_window.isShowing())
-        m_services.system.beep();
-    const Answer answer = m_services.prompts.message(
+    if (window_.isShowing())
+        services_.system.beep();
+    const Answer answer = services_.prompts.message(
         MessageKind::Confirmation, QStringLiteral("File too large, open word processor?"),
         Buttons::OkCancel);
-    m_window.processPendingEvents();
+    window_.processPendingEvents();
     if (answer != Answer::Ok)
         return result;
-    if (m_services.shell.launchWordProcessor(path, QFileInfo(path).absolutePath())) {
-        m_window.processPendingEvents();
+    if (services_.shell.launchWordProcessor(path, QFileInfo(path).absolutePath())) {
+        window_.processPendingEvents();
         result.Launched = true;
     } else {
-        m_services.prompts.message(MessageKind::Warning,
-                                   QStringLiteral("Unable to launch word processor."), Buttons::Ok);
+        services_.prompts.message(MessageKind::Warning,
+                                  QStringLiteral("Unable to launch word processor."), Buttons::Ok);
     }
     return result;
 }
@@ -111,11 +111,11 @@ TLoadResult Documents::loadFailed(const QString& path) {
 TSaveQueryResult Documents::QuerySaveChanges() {
     if (!Modified())
         return sqSaved;
-    const bool untitled = m_currentFilePath.trimmed().isEmpty();
-    const QString question = untitled ? QStringLiteral("Name this file and save changes to it?")
-                                      : QStringLiteral("Save changes to ") + m_currentFileName +
-                                            QStringLiteral(" file?");
-    switch (m_services.prompts.message(MessageKind::Confirmation, question, Buttons::YesNoCancel)) {
+    const bool untitled = currentFilePath_.trimmed().isEmpty();
+    const QString question =
+        untitled ? QStringLiteral("Name this file and save changes to it?")
+                 : QStringLiteral("Save changes to ") + currentFileName_ + QStringLiteral(" file?");
+    switch (services_.prompts.message(MessageKind::Confirmation, question, Buttons::YesNoCancel)) {
     case Answer::Yes:
         break;
     case Answer::No:
@@ -125,72 +125,72 @@ TSaveQueryResult Documents::QuerySaveChanges() {
     }
     if (untitled)
         return saveAs() ? sqSaved : sqCancelled;
-    saveText(m_currentFilePath);
-    m_window.mainMemo().setModified(false);
+    saveText(currentFilePath_);
+    window_.mainMemo().setModified(false);
     return sqSaved;
 }
 
 void Documents::SetUntitled() {
-    m_window.setCaption(ProgramTitle + QStringLiteral(" - Untitled"));
-    m_window.setSaveControlsEnabled(false);
-    m_window.MemoChange();
-    m_currentFilePath.clear();
-    m_currentFileName.clear();
-    m_format = TextFormat();
+    window_.setCaption(ProgramTitle + QStringLiteral(" - Untitled"));
+    window_.setSaveControlsEnabled(false);
+    window_.MemoChange();
+    currentFilePath_.clear();
+    currentFileName_.clear();
+    format_ = TextFormat();
 }
 
 void Documents::PumpWait(int milliseconds) {
-    const qint64 start = m_services.system.tickCount();
+    const qint64 start = services_.system.tickCount();
     for (;;) {
-        m_window.processPendingEvents();
-        const qint64 elapsed = m_services.system.tickCount() - start;
+        window_.processPendingEvents();
+        const qint64 elapsed = services_.system.tickCount() - start;
         if (elapsed > milliseconds || elapsed < 0)
             return;
     }
 }
 
 EncodedText Documents::encodedText() const {
-    return encodeText(m_window.mainMemo().text(), m_format);
+    return encodeText(window_.mainMemo().text(), format_);
 }
 
 void Documents::saveText(const QString& path) {
     const EncodedText encoded = encodedText();
     writeFileBytes(path, encoded.bytes);
-    m_format = encoded.format;
+    format_ = encoded.format;
 }
 
 void Documents::setNamed(const QString& path) {
-    m_currentFilePath = path;
-    m_currentFileName = documentNameOf(path);
-    m_window.setCaption(ProgramTitle + QStringLiteral(" - ") + m_currentFileName);
-    m_window.setSaveControlsEnabled(true);
+    currentFilePath_ = path;
+    currentFileName_ = documentNameOf(path);
+    window_.setCaption(ProgramTitle + QStringLiteral(" - ") + currentFileName_);
+    window_.setSaveControlsEnabled(true);
 }
 
 bool Documents::openAsDocument(const QString& path, History history) {
     const TLoadResult result = LoadDocument(path);
     if (result.Launched)
-        m_window.minimizeApplication();
+        window_.minimizeApplication();
     if (result.Failed)
         return false;
     if (history == History::Add)
-        m_history.append(platformCase(path));
+        history_.append(platformCase(path));
     setNamed(path);
     return true;
 }
 
 void Documents::showError(const FileError& error) {
-    m_services.prompts.message(MessageKind::Error, error.message(), Buttons::Ok);
+    services_.prompts.message(MessageKind::Error, error.message(), Buttons::Ok);
 }
 
 bool Documents::saveAs() {
     const platform::SaveFileRequest request{
-        {}, QStringLiteral("txt"), Filter, m_saveFilterIndex, {}};
-    const std::optional<platform::FileChoice> choice = m_services.dialogs.saveFile(request);
+        {}, QStringLiteral("txt"), Filter, saveFilterIndex_, {}};
+    const std::optional<platform::FileChoice> choice = services_.dialogs.saveFile(request);
     if (!choice || choice->fileName.trimmed().isEmpty())
         return false;
-    m_saveFilterIndex = choice->filterIndex;
+    saveFilterIndex_ = choice->filterIndex;
     saveText(choice->fileName);
-    m_window.mainMemo().setModified(false);
+    window_.mainMemo().setModified(false);
     setNamed(choice->fileName);
     return true;
 }
@@ -201,27 +201,27 @@ void Documents::open() {
     const platform::OpenFileRequest request{QStringLiteral("Open File"),
                                             QStringLiteral("txt"),
                                             Filter,
-                                            m_openFilterIndex,
-                                            m_history,
-                                            m_openFileName};
-    const std::optional<platform::FileChoice> choice = m_services.dialogs.openFile(request);
+                                            openFilterIndex_,
+                                            history_,
+                                            openFileName_};
+    const std::optional<platform::FileChoice> choice = services_.dialogs.openFile(request);
     if (!choice)
         return;
-    m_openFileName = choice->fileName;
-    m_openFilterIndex = choice->filterIndex;
-    m_window.processPendingEvents();
+    openFileName_ = choice->fileName;
+    openFilterIndex_ = choice->filterIndex;
+    window_.processPendingEvents();
     if (openAsDocument(choice->fileName, History::Add))
-        m_openFileName.clear();
+        openFileName_.clear();
 }
 
 void Documents::mnuNewClick() {
     if (saveChangesMayProceed()) {
-        platform::EditControl& memo = m_window.mainMemo();
+        platform::EditControl& memo = window_.mainMemo();
         memo.setText(QString());
         memo.setModified(false);
         SetUntitled();
     }
-    m_window.focusMainMemo();
+    window_.focusMainMemo();
 }
 
 void Documents::mnuOpenClick() {
@@ -234,22 +234,22 @@ void Documents::mnuOpenClick() {
 
 bool Documents::saveToCurrentFile() {
     try {
-        saveText(m_currentFilePath);
+        saveText(currentFilePath_);
     } catch (const FileError& error) {
         showError(error);
         return false;
     }
-    m_window.mainMemo().setModified(false);
+    window_.mainMemo().setModified(false);
     return true;
 }
 
 void Documents::mnuSaveClick() {
     // The Modified flag is cleared before the wait, so that typing during it still counts.
-    if (m_currentFilePath.trimmed().isEmpty() || !saveToCurrentFile())
+    if (currentFilePath_.trimmed().isEmpty() || !saveToCurrentFile())
         return;
-    m_window.setBusyCursor(true);
+    window_.setBusyCursor(true);
     PumpWait(SaveWaitMs);
-    m_window.setBusyCursor(false);
+    window_.setBusyCursor(false);
 }
 
 void Documents::mnuSaveAsClick() {
@@ -261,18 +261,18 @@ void Documents::mnuSaveAsClick() {
 }
 
 void Documents::mnuOpenAllFilesClick(bool checked) {
-    m_openFilterIndex = checked ? 2 : 1;
+    openFilterIndex_ = checked ? 2 : 1;
 }
 
 void Documents::mnuExitSaveClick() {
-    if (!m_currentFilePath.trimmed().isEmpty()) {
+    if (!currentFilePath_.trimmed().isEmpty()) {
         if (saveToCurrentFile())
-            m_window.closeWindow();
+            window_.closeWindow();
     } else if (Modified()) {
-        m_services.prompts.message(MessageKind::Warning,
-                                   QStringLiteral("Text must be given a filename."), Buttons::Ok);
+        services_.prompts.message(MessageKind::Warning,
+                                  QStringLiteral("Text must be given a filename."), Buttons::Ok);
     } else {
-        m_window.closeWindow();
+        window_.closeWindow();
     }
 }
 

@@ -37,11 +37,11 @@ public:
 
     Documents(DocumentWindow& window, const Services& services);
 
-    const QString& CurrentFilePath() const { return m_currentFilePath; }
-    const QString& CurrentFileName() const { return m_currentFileName; }
+    const QString& CurrentFilePath() const { return currentFilePath_; }
+    const QString& CurrentFileName() const { return currentFileName_; }
     bool Modified() const;
     // How the text was read and is to be written.
-    const TextFormat& format() const { return m_format; }
+    const TextFormat& format() const { return format_; }
 
     // True when any directory entry matches `path`: a file, a directory or a wildcard match.
     static bool PathExists(const QString& path);
@@ -66,13 +66,13 @@ public:
     void showError(const FileError& error);
     // True while a new text is in MainMemo but the document does not yet bear its name: a
     // backup tick then must not write it under the old name.
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return loading_; }
 
     // The open dialog's filter index: 1 text files, 2 all files, 3 HTML files.
-    int openFilterIndex() const { return m_openFilterIndex; }
-    void setOpenFilterIndex(int index) { m_openFilterIndex = index; }
+    int openFilterIndex() const { return openFilterIndex_; }
+    void setOpenFilterIndex(int index) { openFilterIndex_ = index; }
     // The paths opened through the open dialog or dropped in this run, oldest first.
-    const QStringList& openHistory() const { return m_history; }
+    const QStringList& openHistory() const { return history_; }
 
     void mnuNewClick();
     void mnuOpenClick();
@@ -96,14 +96,14 @@ private:
     bool saveAs();
     void open();
 
-    DocumentWindow& m_window;
-    Services m_services;
-    QString m_currentFilePath;
-    QString m_currentFileName;
-    TextFormat m_format;
-    bool m_loading = false;
-    int m_openFilterIndex = 1;
-    int m_saveFilterIndex = 1;
-    QString m_openFileName;
-    QStringList m_history;
+    DocumentWindow& window_;
+    Services services_;
+    QString currentFilePath_;
+    QString currentFileName_;
+    TextFormat format_;
+    bool loading_ = false;
+    int openFilterIndex_ = 1;
+    int saveFilterIndex_ = 1;
+    QString openFileName_;
+    QStringList history_;
 };

@@ -14,8 +14,7 @@ using platform::MessageKind;
 
 FileDrop::FileDrop(DocumentWindow& window, Documents& documents, platform::Prompts& prompts,
                    platform::System& system, QObject* parent)
-    : QObject(parent), m_window(window), m_documents(documents), m_prompts(prompts),
-      m_system(system) {}
+    : QObject(parent), window_(window), documents_(documents), prompts_(prompts), system_(system) {}
 
 void FileDrop::watch(QWidget* widget) {
     widget->setAcceptDrops(true);
@@ -64,13 +63,13 @@ void FileDrop::filesDropped(const QStringList& paths) {
     // The whole path: cutting it short would name another file or none.
     const QString path = platformCase(paths.first());
     if (paths.size() > 1) {
-        m_system.beep();
-        m_prompts.messageAt(MessageKind::Information,
-                            QStringLiteral("Only one dropped file at a time permitted."),
-                            Buttons::Ok, QPoint(0, 0));
+        system_.beep();
+        prompts_.messageAt(MessageKind::Information,
+                           QStringLiteral("Only one dropped file at a time permitted."),
+                           Buttons::Ok, QPoint(0, 0));
     }
-    m_window.processPendingEvents();
-    if (!m_documents.saveChangesMayProceed())
+    window_.processPendingEvents();
+    if (!documents_.saveChangesMayProceed())
         return;
-    m_documents.openAsDocument(path, Documents::History::Add);
+    documents_.openAsDocument(path, Documents::History::Add);
 }

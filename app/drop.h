@@ -35,8 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DocumentWindow& m_window;
-    Documents& m_documents;
-    platform::Prompts& m_prompts;
-    platform::System& m_system;
+    DocumentWindow& window_;
+    Documents& documents_;
+    platform::Prompts& prompts_;
+    platform::System& system_;
 };

@@ -10,15 +10,15 @@ using platform::Buttons;
 using platform::MessageKind;
 
 QuelmFile::QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& programDir)
-    : m_documents(documents), m_prompts(prompts),
-      m_quelmFilePath(programDir + ProgramTitle + QStringLiteral(".txt")) {}
+    : documents_(documents), prompts_(prompts),
+      quelmFilePath_(programDir + ProgramTitle + QStringLiteral(".txt")) {}
 
 QString QuelmFile::QuelmFileName() {
     return (ProgramTitle + QStringLiteral(".TXT")).toUpper();
 }
 
 bool QuelmFile::openStartupDocument(bool autoload, const QStringList& arguments) {
-    QString path = autoload ? m_quelmFilePath : QString();
+    QString path = autoload ? quelmFilePath_ : QString();
     if (!arguments.isEmpty()) {
         // Made absolute now, so that the document stays where it was found.
         const QString& argument = arguments.first();
@@ -27,57 +27,57 @@ bool QuelmFile::openStartupDocument(bool autoload, const QStringList& arguments)
                    : QDir::toNativeSeparators(QDir::current().absoluteFilePath(argument));
     }
     if (documentNameOf(path).isEmpty()) {
-        m_documents.SetUntitled();
+        documents_.SetUntitled();
         return true;
     }
     if (!Documents::PathExists(path)) {
         offerToCreate(path);
         return true;
     }
-    const TLoadResult result = m_documents.LoadDocument(path);
+    const TLoadResult result = documents_.LoadDocument(path);
     if (result.Launched)
         return false;
     if (result.Failed)
-        m_documents.SetUntitled();
+        documents_.SetUntitled();
     else
-        m_documents.setNamed(path);
+        documents_.setNamed(path);
     return true;
 }
 
 void QuelmFile::offerToCreate(const QString& path) {
-    m_prompts.message(MessageKind::Warning,
-                      QStringLiteral("Unable to locate ") + path + QStringLiteral(" file."),
-                      Buttons::Ok);
-    const Answer answer = m_prompts.message(
+    prompts_.message(MessageKind::Warning,
+                     QStringLiteral("Unable to locate ") + path + QStringLiteral(" file."),
+                     Buttons::Ok);
+    const Answer answer = prompts_.message(
         MessageKind::Confirmation, QStringLiteral("Create new file ") + path + QStringLiteral("?"),
         Buttons::OkCancel);
     if (answer != Answer::Ok) {
-        m_documents.SetUntitled();
+        documents_.SetUntitled();
         return;
     }
     try {
-        m_documents.saveText(path);
-        m_documents.setNamed(path);
+        documents_.saveText(path);
+        documents_.setNamed(path);
     } catch (const FileError& error) {
-        m_documents.showError(error);
-        m_documents.SetUntitled();
+        documents_.showError(error);
+        documents_.SetUntitled();
     }
 }
 
 void QuelmFile::OpenQuelmFileClick() {
-    const bool exists = Documents::PathExists(m_quelmFilePath);
-    if (exists && m_documents.CurrentFilePath() == m_quelmFilePath) {
-        m_prompts.message(MessageKind::Information, QStringLiteral("QuelmFile is already loaded."),
-                          Buttons::Ok);
+    const bool exists = Documents::PathExists(quelmFilePath_);
+    if (exists && documents_.CurrentFilePath() == quelmFilePath_) {
+        prompts_.message(MessageKind::Information, QStringLiteral("QuelmFile is already loaded."),
+                         Buttons::Ok);
         return;
     }
     if (!exists) {
-        m_prompts.message(MessageKind::Warning,
-                          QStringLiteral("Unable to locate ") + m_quelmFilePath.toUpper(),
-                          Buttons::Ok);
+        prompts_.message(MessageKind::Warning,
+                         QStringLiteral("Unable to locate ") + quelmFilePath_.toUpper(),
+                         Buttons::Ok);
         return;
     }
-    if (!m_documents.saveChangesMayProceed())
+    if (!documents_.saveChangesMayProceed())
         return;
-    m_documents.openAsDocument(m_quelmFilePath, Documents::History::Leave);
+    documents_.openAsDocument(quelmFilePath_, Documents::History::Leave);
 }

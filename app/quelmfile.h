@@ -16,7 +16,7 @@ public:
     QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& programDir);
 
     // ProgramDir + "Quelm97.txt".
-    const QString& QuelmFilePath() const { return m_quelmFilePath; }
+    const QString& QuelmFilePath() const { return quelmFilePath_; }
     // "QUELM97.TXT".
     static QString QuelmFileName();
 
@@ -32,7 +32,7 @@ private:
     // The start-up document does not exist: warn, and offer to create it empty.
     void offerToCreate(const QString& path);
 
-    Documents& m_documents;
-    platform::Prompts& m_prompts;
-    QString m_quelmFilePath;
+    Documents& documents_;
+    platform::Prompts& prompts_;
+    QString quelmFilePath_;
 };

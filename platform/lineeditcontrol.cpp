@@ -9,41 +9,41 @@
 namespace platform {
 
 int LineEditControl::textLength() const {
-    return int(m_edit.text().size());
+    return int(edit_.text().size());
 }
 
 Selection LineEditControl::selection() const {
-    if (!m_edit.hasSelectedText())
-        return {m_edit.cursorPosition(), m_edit.cursorPosition()};
-    return {m_edit.selectionStart(), m_edit.selectionEnd()};
+    if (!edit_.hasSelectedText())
+        return {edit_.cursorPosition(), edit_.cursorPosition()};
+    return {edit_.selectionStart(), edit_.selectionEnd()};
 }
 
 bool LineEditControl::canUndo() const {
-    return m_edit.isUndoAvailable();
+    return edit_.isUndoAvailable();
 }
 
 QString LineEditControl::text() const {
-    return m_edit.text();
+    return edit_.text();
 }
 
 void LineEditControl::setText(const QString& text) {
-    m_edit.setText(text);
+    edit_.setText(text);
 }
 
 void LineEditControl::setSelection(int start, int end) {
     if (start < 0) {
-        m_edit.setCursorPosition(m_edit.cursorPosition());
+        edit_.setCursorPosition(edit_.cursorPosition());
         return;
     }
     const int length = textLength();
     if (end < 0 || end > length)
         end = length;
     start = qBound(0, start, length);
-    m_edit.setSelection(start, end - start);
+    edit_.setSelection(start, end - start);
 }
 
 QString LineEditControl::selectedText() const {
-    return m_edit.selectedText();
+    return edit_.selectedText();
 }
 
 bool LineEditControl::replaceSelection(const QString& text, bool canUndo) {
@@ -51,23 +51,23 @@ bool LineEditControl::replaceSelection(const QString& text, bool canUndo) {
     if (qint64(textLength()) - range.length() + text.size() > maxLength())
         return false;
     if (canUndo) {
-        m_edit.insert(text);
+        edit_.insert(text);
         return true;
     }
     // setText is the line edit's only way to drop its undo history.
-    const QString old = m_edit.text();
-    m_edit.setText(old.left(range.start) + text + old.mid(range.end));
-    m_edit.setCursorPosition(range.start + int(text.size()));
-    m_edit.setModified(true);
+    const QString old = edit_.text();
+    edit_.setText(old.left(range.start) + text + old.mid(range.end));
+    edit_.setCursorPosition(range.start + int(text.size()));
+    edit_.setModified(true);
     return true;
 }
 
 void LineEditControl::cut() {
-    m_edit.cut();
+    edit_.cut();
 }
 
 void LineEditControl::copy() {
-    m_edit.copy();
+    edit_.copy();
 }
 
 void LineEditControl::paste() {
@@ -76,73 +76,73 @@ void LineEditControl::paste() {
         QApplication::beep();
         return;
     }
-    m_edit.paste();
+    edit_.paste();
 }
 
 void LineEditControl::clearSelection() {
-    if (m_edit.hasSelectedText())
-        m_edit.del();
+    if (edit_.hasSelectedText())
+        edit_.del();
 }
 
 void LineEditControl::undo() {
-    m_edit.undo();
+    edit_.undo();
 }
 
 void LineEditControl::emptyUndoBuffer() {
-    const bool modified = m_edit.isModified();
-    const int cursor = m_edit.cursorPosition();
+    const bool modified = edit_.isModified();
+    const int cursor = edit_.cursorPosition();
     const Selection range = selection();
-    const bool caretAtStart = m_edit.hasSelectedText() && cursor == range.start;
-    m_edit.setText(m_edit.text());
+    const bool caretAtStart = edit_.hasSelectedText() && cursor == range.start;
+    edit_.setText(edit_.text());
     if (range.length() == 0)
-        m_edit.setCursorPosition(cursor);
+        edit_.setCursorPosition(cursor);
     else if (caretAtStart)
-        m_edit.setSelection(range.end, -range.length());
+        edit_.setSelection(range.end, -range.length());
     else
-        m_edit.setSelection(range.start, range.length());
-    m_edit.setModified(modified);
+        edit_.setSelection(range.start, range.length());
+    edit_.setModified(modified);
 }
 
 bool LineEditControl::isModified() const {
-    return m_edit.isModified();
+    return edit_.isModified();
 }
 
 void LineEditControl::setModified(bool modified) {
-    m_edit.setModified(modified);
+    edit_.setModified(modified);
 }
 
 int LineEditControl::findText(const QString& what, int from, int to, FindOptions options) const {
-    const QString text = m_edit.text();
+    const QString text = edit_.text();
     if (to < 0 || to > text.size())
         to = int(text.size());
     return int(findInLine(text, what, from, to - what.size(), options));
 }
 
 int LineEditControl::maxLength() const {
-    return m_edit.maxLength();
+    return edit_.maxLength();
 }
 
 void LineEditControl::setHideSelection(bool hide) {
     if (hide)
         return;
-    QPalette p = m_edit.palette();
+    QPalette p = edit_.palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight,
                p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                p.color(QPalette::Active, QPalette::HighlightedText));
-    m_edit.setPalette(p);
+    edit_.setPalette(p);
 }
 
 int LineEditControl::clientOriginScreenY() const {
-    return m_edit.mapToGlobal(QPoint(0, 0)).y();
+    return edit_.mapToGlobal(QPoint(0, 0)).y();
 }
 
 int LineEditControl::lineHeight() const {
-    return m_edit.fontMetrics().height();
+    return edit_.fontMetrics().height();
 }
 
 void LineEditControl::repaintNow() {
-    m_edit.repaint();
+    edit_.repaint();
 }
 
 } // namespace platform

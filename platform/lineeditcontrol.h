@@ -10,7 +10,7 @@ namespace platform {
 // so positions are the line edit's own.
 class LineEditControl : public EditControl {
 public:
-    explicit LineEditControl(QLineEdit& edit) : m_edit(edit) {}
+    explicit LineEditControl(QLineEdit& edit) : edit_(edit) {}
 
     int textLength() const override;
     Selection selection() const override;
@@ -55,7 +55,7 @@ public:
     void endBatch() override {}
 
 private:
-    QLineEdit& m_edit;
+    QLineEdit& edit_;
 };
 
 } // namespace platform

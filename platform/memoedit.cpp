@@ -27,7 +27,7 @@ QString clipboardLineBreak() {
 } // namespace
 
 MemoEdit::MemoEdit(bool plainMemo, QWidget* parent)
-    : QPlainTextEdit(parent), m_plainMemo(plainMemo) {
+    : QPlainTextEdit(parent), plainMemo_(plainMemo) {
     setTabChangesFocus(false);
     viewport()->setMouseTracking(true);
     // The strip left free by the text indent shows the text's background, not the window's.
@@ -94,7 +94,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length()))
         return false;
-    if (m_deferring && (canUndo || !canDeferReplacement(currentCursor(), normalized)))
+    if (deferring_ && (canUndo || !canDeferReplacement(currentCursor(), normalized)))
         stopDeferring();
     QTextDocument* doc = document();
     QTextCursor cursor = currentCursor();
@@ -110,14 +110,14 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         doc->clearUndoRedoStacks();
         doc->setModified(true);
     }
-    if (m_deferring) {
+    if (deferring_) {
         emit textChanged();
         signalDeferredSelection(cursor);
-        m_batchCursor = cursor;
+        batchCursor_ = cursor;
         return true;
     }
     setTextCursor(cursor);
-    if (m_batchDepth > 0 && !canUndo)
+    if (batchDepth_ > 0 && !canUndo)
         startDeferring();
     return true;
 }
@@ -149,8 +149,8 @@ void MemoEdit::copy() {
         return;
     const QString text =
         cursor.selectedText().replace(QChar::ParagraphSeparator, clipboardLineBreak());
-    if (m_clipboard)
-        m_clipboard->setText(text);
+    if (clipboard_)
+        clipboard_->setText(text);
     else
         QGuiApplication::clipboard()->setText(text);
 }
@@ -158,7 +158,7 @@ void MemoEdit::copy() {
 void MemoEdit::paste() {
     if (isReadOnly())
         return;
-    const QString text = m_clipboard ? m_clipboard->text() : QGuiApplication::clipboard()->text();
+    const QString text = clipboard_ ? clipboard_->text() : QGuiApplication::clipboard()->text();
     if (!text.isEmpty())
         insertUserText(text);
 }
@@ -359,7 +359,7 @@ int MemoEdit::firstVisibleLine() const {
 
 void MemoEdit::setHideSelection(bool hide) {
     catchUp();
-    m_hideSelection = hide;
+    hideSelection_ = hide;
     applySelectionColors();
 }
 
@@ -368,9 +368,9 @@ void MemoEdit::setHideSelection(bool hide) {
 void MemoEdit::applySelectionColors() {
     QPalette p = palette();
     const QColor background =
-        p.color(QPalette::Active, m_hideSelection ? QPalette::Base : QPalette::Highlight);
+        p.color(QPalette::Active, hideSelection_ ? QPalette::Base : QPalette::Highlight);
     const QColor foreground =
-        p.color(QPalette::Active, m_hideSelection ? QPalette::Text : QPalette::HighlightedText);
+        p.color(QPalette::Active, hideSelection_ ? QPalette::Text : QPalette::HighlightedText);
     if (p.color(QPalette::Inactive, QPalette::Highlight) == background &&
         p.color(QPalette::Inactive, QPalette::HighlightedText) == foreground)
         return;
@@ -395,7 +395,7 @@ void MemoEdit::repaintNow() {
 
 void MemoEdit::setTextIndent(int points) {
     catchUp();
-    m_indentPoints = points;
+    indentPoints_ = points;
     setViewportMargins(qRound(points * logicalDpiX() / 72.0), 0, 0, 0);
 }
 

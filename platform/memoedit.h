@@ -60,7 +60,7 @@ public:
     void setHideSelection(bool hide) override;
 
     int clientOriginScreenY() const override;
-    bool isPlainMemo() const override { return m_plainMemo; }
+    bool isPlainMemo() const override { return plainMemo_; }
     int lineHeight() const override;
     void repaintNow() override;
 
@@ -75,12 +75,12 @@ public:
 
     // Left margin of the whole text in points.
     void setTextIndent(int points);
-    int textIndent() const { return m_indentPoints; }
+    int textIndent() const { return indentPoints_; }
     void setWordWrap(bool wrap);
     bool wordWrap() const { return lineWrapMode() != NoWrap; }
 
     // Cut, copy and paste go through `clipboard` (not owned); the system clipboard by default.
-    void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
+    void setClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
 
     int toWindows(int qtPos) const;
     int toQt(int windowsPos) const;
@@ -140,17 +140,17 @@ private:
     bool staysWithinViewWidth(QStringView line) const;
     bool canDeferReplacement(const QTextCursor& selection, const QString& text) const;
 
-    bool m_plainMemo;
-    bool m_hideSelection = true;
-    int m_indentPoints = 0;
-    Clipboard* m_clipboard = nullptr;
-    int m_batchDepth = 0;
-    bool m_deferring = false;
-    QTextCursor m_batchCursor;
-    int m_firstDeferredBlock = 0;
+    bool plainMemo_;
+    bool hideSelection_ = true;
+    int indentPoints_ = 0;
+    Clipboard* clipboard_ = nullptr;
+    int batchDepth_ = 0;
+    bool deferring_ = false;
+    QTextCursor batchCursor_;
+    int firstDeferredBlock_ = 0;
     // Anchor and position last signalled while deferring.
-    int m_signalledAnchor = 0;
-    int m_signalledPosition = 0;
+    int signalledAnchor_ = 0;
+    int signalledPosition_ = 0;
 };
 
 } // namespace platform

@@ -18,47 +18,47 @@
 namespace platform {
 
 void MemoEdit::beginBatch() {
-    ++m_batchDepth;
+    ++batchDepth_;
 }
 
 void MemoEdit::endBatch() {
-    if (--m_batchDepth == 0)
+    if (--batchDepth_ == 0)
         stopDeferring();
 }
 
 QTextCursor MemoEdit::currentCursor() const {
-    return m_deferring ? m_batchCursor : textCursor();
+    return deferring_ ? batchCursor_ : textCursor();
 }
 
 void MemoEdit::showCursor(const QTextCursor& cursor) {
-    if (m_deferring && !staysWithinViewWidth(cursor.block().text()))
+    if (deferring_ && !staysWithinViewWidth(cursor.block().text()))
         stopDeferring();
-    if (!m_deferring) {
+    if (!deferring_) {
         setTextCursor(cursor);
         return;
     }
     signalDeferredSelection(cursor);
-    m_batchCursor = cursor;
+    batchCursor_ = cursor;
 }
 
 void MemoEdit::startDeferring() {
-    m_batchCursor = textCursor();
-    m_signalledAnchor = m_batchCursor.anchor();
-    m_signalledPosition = m_batchCursor.position();
-    m_firstDeferredBlock = m_batchCursor.blockNumber();
-    m_batchCursor.beginEditBlock();
-    m_deferring = true;
+    batchCursor_ = textCursor();
+    signalledAnchor_ = batchCursor_.anchor();
+    signalledPosition_ = batchCursor_.position();
+    firstDeferredBlock_ = batchCursor_.blockNumber();
+    batchCursor_.beginEditBlock();
+    deferring_ = true;
 }
 
 void MemoEdit::stopDeferring() {
-    if (!m_deferring)
+    if (!deferring_)
         return;
-    m_deferring = false;
+    deferring_ = false;
     // Listeners have heard of every step already.
     const QSignalBlocker quiet(this);
-    m_batchCursor.endEditBlock();
+    batchCursor_.endEditBlock();
     layOutDeferredLines();
-    setTextCursor(m_batchCursor);
+    setTextCursor(batchCursor_);
 }
 
 // Wrapped, a paragraph counts as one line for the scroll bar until it is laid out. The steps
@@ -68,12 +68,12 @@ void MemoEdit::layOutDeferredLines() {
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout());
     if (!wordWrap() || !layout)
         return;
-    const QTextBlock last = m_batchCursor.block();
+    const QTextBlock last = batchCursor_.block();
     {
         // One size change for the lot, not one per paragraph.
         const QSignalBlocker quiet(layout);
-        for (QTextBlock block = document()->findBlockByNumber(m_firstDeferredBlock);
-             block.isValid(); block = block.next()) {
+        for (QTextBlock block = document()->findBlockByNumber(firstDeferredBlock_); block.isValid();
+             block = block.next()) {
             layout->ensureBlockLayout(block);
             if (block == last)
                 break;
@@ -89,11 +89,11 @@ void MemoEdit::catchUp() const {
 // As QPlainTextEdit signals a new cursor: a selection that appears, goes or moves, then a moved
 // caret.
 void MemoEdit::signalDeferredSelection(const QTextCursor& next) {
-    const bool hadSelection = m_signalledAnchor != m_signalledPosition;
-    const bool moved = next.position() != m_signalledPosition;
-    const bool selectionMoved = moved || next.anchor() != m_signalledAnchor;
-    m_signalledAnchor = next.anchor();
-    m_signalledPosition = next.position();
+    const bool hadSelection = signalledAnchor_ != signalledPosition_;
+    const bool moved = next.position() != signalledPosition_;
+    const bool selectionMoved = moved || next.anchor() != signalledAnchor_;
+    signalledAnchor_ = next.anchor();
+    signalledPosition_ = next.position();
     if (hadSelection != next.hasSelection())
         emit copyAvailable(next.hasSelection());
     if (hadSelection != next.hasSelection() || (next.hasSelection() && selectionMoved))

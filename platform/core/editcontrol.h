@@ -93,13 +93,13 @@ public:
 // Scope of one EditControl batch; end it before anything that shows the screen to the user.
 class BatchEdit {
 public:
-    explicit BatchEdit(EditControl& control) : m_control(control) { m_control.beginBatch(); }
-    ~BatchEdit() { m_control.endBatch(); }
+    explicit BatchEdit(EditControl& control) : control_(control) { control_.beginBatch(); }
+    ~BatchEdit() { control_.endBatch(); }
     BatchEdit(const BatchEdit&) = delete;
     BatchEdit& operator=(const BatchEdit&) = delete;
 
 private:
-    EditControl& m_control;
+    EditControl& control_;
 };
 
 } // namespace platform
