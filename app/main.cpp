@@ -1,5 +1,6 @@
 #include "app/abortprint.h"
 #include "app/aboutbox.h"
+#include "app/appearance.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "app/quelmapplication.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     prompts.setParentWidget(&window);
     dialogs.setParentWidget(&window);
     TAbortPrint abortPrint(&window);
-    TAbtQuelm95 about(&window);
+    TAbtQuelm95 about(IsSmallScreen(system.screenSize()), &window);
     window.setDialogs(&abortPrint, &about);
 
     window.show();

@@ -90,7 +90,7 @@ void TMainQuelm95::FormCreate() {
         if (small)
             layout_->applySmallScreen();
         settings_ = QuelmSettings::defaults(small);
-        commands_->item(QStringLiteral("mnuDialer"))->setVisible(services_.shell.dialerAvailable());
+        findDialer();
         readSettings();
         backup_ = std::make_unique<AutoBackup>(*documents_, settings_.backupInterval);
         if (!openStartupDocument()) {
@@ -115,6 +115,17 @@ void TMainQuelm95::FormCreate() {
         services_.prompts.message(platform::MessageKind::Error, QString::fromStdString(e.what()),
                                   platform::Buttons::Ok);
     }
+}
+
+// Without a dialer the Dialer item is hidden, which also turns F8 off. The answer may come after
+// start-up; until then the item stays hidden.
+void TMainQuelm95::findDialer() {
+    QPointer<QAction> dialer = commands_->item(QStringLiteral("mnuDialer"));
+    dialer->setVisible(false);
+    services_.shell.findDialer([dialer](bool available) {
+        if (dialer)
+            dialer->setVisible(available);
+    });
 }
 
 void TMainQuelm95::readSettings() {

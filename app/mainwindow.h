@@ -82,6 +82,7 @@ private:
     // Start-up steps filled by the subsystems that own them.
     void clearDocumentState();
     void computeQuelmFilePaths();
+    void findDialer();
     bool openStartupDocument();
     void installStatusHintHandler();
     void acceptDroppedFiles();

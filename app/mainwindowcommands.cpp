@@ -2,10 +2,12 @@
 // command; until that collaborator is wired a handler does nothing. Check items (Add Title &
 // PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Toolbar, Statusbar) are
 // checkable actions: their check mark has already flipped when the handler runs.
+#include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/commands.h"
 #include "app/documents.h"
 #include "app/mainwindow.h"
+#include "app/program.h"
 #include "app/quelmfile.h"
 #include "edit/commandstate.h"
 #include "edit/editcommands.h"
@@ -247,13 +249,31 @@ void TMainQuelm95::MainMemoSelectionChange() {
     appearance_->MainMemoSelectionChange();
 }
 
-// Launchers, help and About.
-void TMainQuelm95::mnuDialerClick() {}
-void TMainQuelm95::mnuExplorerClick() {}
-void TMainQuelm95::mnuContentsClick() {}
-void TMainQuelm95::SearchforHelpOn1Click() {}
-void TMainQuelm95::HowtouseHelp1Click() {}
-void TMainQuelm95::mnuAboutClick() {}
+// Launchers, help and About. A selected phone number goes to the clipboard for the dialer;
+// neither launcher reports a program that fails to start.
+void TMainQuelm95::mnuDialerClick() {
+    if (MainMemo()->selection().length() > 0)
+        MainMemo()->copy();
+    services_.shell.launchDialer();
+}
+void TMainQuelm95::mnuExplorerClick() {
+    services_.shell.launchFileManager();
+}
+void TMainQuelm95::mnuContentsClick() {
+    services_.help.showContents(HelpFilePath);
+}
+void TMainQuelm95::SearchforHelpOn1Click() {
+    services_.help.showSearch(HelpFilePath);
+}
+void TMainQuelm95::HowtouseHelp1Click() {
+    services_.help.showHowToUse();
+}
+void TMainQuelm95::mnuAboutClick() {
+    if (!AbtQuelm95)
+        return;
+    AbtQuelm95->setWindowTitle(ProgramTitle);
+    AbtQuelm95->exec();
+}
 
 // Command state and status line.
 void TMainQuelm95::UpdateSpeedButtons() {

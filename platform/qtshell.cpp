@@ -22,7 +22,39 @@ QString findOnPath(const QString& program) {
 
 QtShell::QtShell() : QtShell(startDetached, findOnPath) {}
 
-QtShell::QtShell(Starter start, Finder find) : start_(std::move(start)), find_(std::move(find)) {}
+QtShell::QtShell(Starter start, Finder find, Asker ask)
+    : start_(std::move(start)), find_(std::move(find)), ask_(std::move(ask)),
+      questions_(std::make_unique<QObject>()) {
+    if (!ask_)
+        ask_ = [this](const QString& program, const QStringList& arguments,
+                      std::function<void(const QString&)> done) {
+            askProcess(program, arguments, std::move(done));
+        };
+}
+
+QtShell::~QtShell() = default;
+
+void QtShell::askProcess(const QString& program, const QStringList& arguments,
+                         std::function<void(const QString&)> done) {
+    auto* process = new QProcess(questions_.get());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, done](int exitCode, QProcess::ExitStatus status) {
+                         const bool ok = status == QProcess::NormalExit && exitCode == 0;
+                         done(ok ? QString::fromLocal8Bit(process->readAllStandardOutput())
+                                 : QString());
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, done](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         done(QString());
+                         process->deleteLater();
+                     });
+    process->start(program, arguments, QIODevice::ReadOnly);
+}
 
 #ifdef Q_OS_WIN
 
@@ -31,8 +63,9 @@ bool QtShell::launchWordProcessor(const QString& path, const QString& workingDir
     return start_(QStringLiteral("write.exe"), {QDir::toNativeSeparators(path)}, workingDir);
 }
 
-bool QtShell::dialerAvailable() const {
-    return !find_(QStringLiteral("dialer.exe")).isEmpty();
+void QtShell::findDialer(std::function<void(bool)> answer) {
+    const QString windows = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
+    answer(QFileInfo::exists(QDir(windows).filePath(QStringLiteral("dialer.exe"))));
 }
 
 bool QtShell::launchDialer() {
@@ -64,12 +97,18 @@ bool QtShell::launchWordProcessor(const QString& path, const QString& workingDir
     return start_(QStringLiteral("xdg-open"), {document}, dir);
 }
 
-bool QtShell::dialerAvailable() const {
-    return false;
+// The desktop names the program that opens tel: links; with none there is no dialer.
+void QtShell::findDialer(std::function<void(bool)> answer) {
+    ask_(QStringLiteral("xdg-mime"),
+         {QStringLiteral("query"), QStringLiteral("default"),
+          QStringLiteral("x-scheme-handler/tel")},
+         [answer = std::move(answer)](const QString& handler) {
+             answer(!handler.trimmed().isEmpty());
+         });
 }
 
 bool QtShell::launchDialer() {
-    return false;
+    return start_(QStringLiteral("xdg-open"), {QStringLiteral("tel:")}, QString());
 }
 
 bool QtShell::launchFileManager() {

@@ -1,7 +1,10 @@
 #include "platform/qtshell.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -11,9 +14,10 @@ struct Start {
     QString workingDir;
 };
 
-// A shell whose PATH holds exactly `installed`, recording what it would start.
+// A shell whose PATH holds exactly `installed`, recording what it would start and what it
+// asks; every question is answered with `answer`.
 struct RecordingShell {
-    explicit RecordingShell(QStringList installed)
+    explicit RecordingShell(QStringList installed, QString answer = {})
         : shell(
               [this](const QString& program, const QStringList& args, const QString& dir) {
                   starts.push_back({program, args, dir});
@@ -21,11 +25,24 @@ struct RecordingShell {
               },
               [installed](const QString& program) {
                   return installed.contains(program) ? "/usr/bin/" + program : QString();
+              },
+              [this, answer](const QString& program, const QStringList& args,
+                             std::function<void(const QString&)> done) {
+                  questions.push_back({program, args, {}});
+                  done(answer);
               }) {}
 
     std::vector<Start> starts;
+    std::vector<Start> questions;
     platform::QtShell shell;
 };
+
+bool dialerFound(RecordingShell& r) {
+    std::optional<bool> found;
+    r.shell.findDialer([&](bool available) { found = available; });
+    EXPECT_TRUE(found.has_value());
+    return found.value_or(false);
+}
 
 TEST(QtShell, WordProcessorIsWriterWhenInstalledElseTheDesktopHandler) {
     const struct {
@@ -59,14 +76,46 @@ TEST(QtShell, DocumentNamedLikeAnOptionIsPassedAsAnAbsolutePath) {
     EXPECT_EQ(r.starts[0].workingDir, QDir::tempPath());
 }
 
-TEST(QtShell, FileManagerOpensHomeAndThereIsNoDialer) {
+TEST(QtShell, FileManagerOpensTheHomeFolder) {
     RecordingShell r({});
     EXPECT_TRUE(r.shell.launchFileManager());
-    EXPECT_FALSE(r.shell.dialerAvailable());
-    EXPECT_FALSE(r.shell.launchDialer());
     ASSERT_EQ(r.starts.size(), 1u);
     EXPECT_EQ(r.starts[0].program, "xdg-open");
     EXPECT_EQ(r.starts[0].arguments, QStringList({QDir::homePath()}));
+}
+
+TEST(QtShell, DialerIsTheDesktopsHandlerOfTelLinks) {
+    RecordingShell withHandler({}, "org.gnome.Calls.desktop\n");
+    EXPECT_TRUE(dialerFound(withHandler));
+    ASSERT_EQ(withHandler.questions.size(), 1u);
+    EXPECT_EQ(withHandler.questions[0].program, "xdg-mime");
+    EXPECT_EQ(withHandler.questions[0].arguments,
+              QStringList({"query", "default", "x-scheme-handler/tel"}));
+
+    EXPECT_TRUE(withHandler.shell.launchDialer());
+    ASSERT_EQ(withHandler.starts.size(), 1u);
+    EXPECT_EQ(withHandler.starts[0].program, "xdg-open");
+    EXPECT_EQ(withHandler.starts[0].arguments, QStringList({"tel:"}));
+
+    // xdg-mime prints an empty line, or fails and prints nothing, when no program is set.
+    for (const QString& answer : {QString("\n"), QString()}) {
+        RecordingShell without({}, answer);
+        EXPECT_FALSE(dialerFound(without)) << answer.toStdString();
+    }
+}
+
+// The real question runs xdg-mime (or fails to start it) and answers from the event loop, once.
+TEST(QtShell, RealDialerQuestionAnswersOnceFromTheEventLoop) {
+    platform::QtShell shell;
+    int answers = 0;
+    shell.findDialer([&](bool) { ++answers; });
+    EXPECT_EQ(answers, 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (answers == 0 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 1);
 }
 
 TEST(QtShell, ReportsAProgramThatCannotStart) {

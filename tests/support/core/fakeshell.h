@@ -2,6 +2,7 @@
 
 #include "platform/core/shell.h"
 
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -18,11 +19,15 @@ public:
     };
 
     bool launchWordProcessor(const QString& path, const QString& workingDir) override;
-    bool dialerAvailable() const override { return dialerAvailable_; }
+    // Answers at once with the availability set, or keeps the question for answerDialer().
+    void findDialer(std::function<void(bool)> answer) override;
     bool launchDialer() override;
     bool launchFileManager() override;
 
     void setDialerAvailable(bool available) { dialerAvailable_ = available; }
+    // Questions wait until answerDialer(), as a desktop that answers after start-up.
+    void holdDialerAnswers() { holdAnswers_ = true; }
+    void answerDialer();
     void setWordProcessorResult(bool started) { wordProcessorResult_ = started; }
     void setDialerResult(bool started) { dialerResult_ = started; }
     void setFileManagerResult(bool started) { fileManagerResult_ = started; }
@@ -33,6 +38,8 @@ public:
 private:
     std::vector<Launch> launches_;
     bool dialerAvailable_ = true;
+    bool holdAnswers_ = false;
+    std::vector<std::function<void(bool)>> heldAnswers_;
     bool wordProcessorResult_ = true;
     bool dialerResult_ = true;
     bool fileManagerResult_ = true;
