@@ -21,8 +21,13 @@ const char* howToUseHtml = R"(<h1>How to use Help</h1>
 <li><b>Back</b> returns to the page you saw before.</li>
 <li>Type a word in the <b>Find</b> box and press Enter to go to its next appearance;
 press Enter again to go on searching.</li>
+<li><b>Search for Help On</b> in the program's Help menu opens the help at its index of
+topics, with the cursor in the Find box.</li>
 </ul>
 <p>Press Esc or close the window to leave Help.</p>)";
+
+// The part of a help file that lists its topics by keyword.
+const QString indexAnchor = QStringLiteral("index");
 
 } // namespace
 
@@ -113,6 +118,7 @@ void HelpWindow::showHowToUse() {
 }
 
 void HelpWindow::startSearch() {
+    browser_->scrollToAnchor(indexAnchor);
     search_->setFocus();
     search_->selectAll();
 }

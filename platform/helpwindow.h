@@ -17,6 +17,7 @@ public:
 
     void showFile(const QString& helpFile);
     void showHowToUse();
+    // Shows the file's keyword index, when it has one, and puts the cursor in the search box.
     void startSearch();
 
     QTextBrowser* browser() const { return browser_; }
