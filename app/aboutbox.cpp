@@ -45,9 +45,9 @@ QString settingsPlaceText(const QString& path, const QString& home) {
 }
 
 TAbtQuelm95::TAbtQuelm95(bool smallScreen, QWidget* parent)
+    // A close box and no minimize or maximize button.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("AbtQuelm95"));
     setWindowTitle(QStringLiteral("About Quelm97"));
     setFixedSize(329, 221);
