@@ -82,7 +82,7 @@ TAbtQuelm95::TAbtQuelm95(bool smallScreen, QWidget* parent)
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(116, 175, 96, 33);
     OKButton->setFocusPolicy(Qt::ClickFocus);
-    OKButton->setAutoDefault(false);
+    OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate(smallScreen);

@@ -86,7 +86,7 @@ TEST(AboutBox, OpensCentredOnTheScreenWithThePanelFocused) {
     });
 }
 
-TEST(AboutBox, EscAltOAndOkCloseItWithTheOkResult) {
+TEST(AboutBox, EscAltOEnterAndOkCloseItWithTheOkResult) {
     const struct {
         const char* name;
         std::function<void(TAbtQuelm95&)> close;
@@ -96,6 +96,8 @@ TEST(AboutBox, EscAltOAndOkCloseItWithTheOkResult) {
          [](TAbtQuelm95&) {
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
          }},
+        {"Enter",
+         [](TAbtQuelm95&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
         {"click", [](TAbtQuelm95& b) { QTest::mouseClick(b.OKButton, Qt::LeftButton); }},
     };
     for (const auto& row : rows) {
