@@ -6,12 +6,23 @@
 
 namespace {
 
+bool isSeparator(QChar c) {
+    return c == '/' || c == '\\' || c == ':';
+}
+
+qsizetype nameLength(const QString& path) {
+    qsizetype start = path.size();
+    while (start > 0 && !isSeparator(path[start - 1]))
+        --start;
+    return path.size() - start;
+}
+
 bool hasExtension(const QString& path) {
     for (qsizetype i = path.size() - 1; i >= 0; --i) {
         const QChar c = path[i];
         if (c == '.')
             return true;
-        if (c == '/' || c == '\\' || c == ':')
+        if (isSeparator(c))
             return false;
     }
     return false;
@@ -32,6 +43,10 @@ AutoBackup::AutoBackup(Documents& documents, quint8 interval)
     : documents_(documents), interval_(interval) {}
 
 QString AutoBackup::backupPathOf(const QString& documentPath) {
+    // Replacing three characters of a shorter name would reach into the folder's name, or give
+    // every such name in a folder the same backup.
+    if (nameLength(documentPath) < 4)
+        return documentPath + QStringLiteral("~bk");
     if (hasExtension(documentPath))
         return documentPath.chopped(qMin<qsizetype>(3, documentPath.size())) +
                QStringLiteral("~bk");
@@ -58,7 +73,7 @@ void AutoBackup::writeBackup() {
     if (sameFile(backupPath, documentPath))
         return;
     try {
-        writeFileBytes(backupPath, documents_.encodedText().bytes);
+        writeFileBytes(backupPath, documents_.encodedText().bytes, platform::WriteTarget::Backup);
     } catch (const FileError&) {
         // Skipped silently; the next attempt comes a full interval later.
     }

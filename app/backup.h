@@ -11,7 +11,8 @@ public:
 
     AutoBackup(Documents& documents, quint8 interval);
 
-    // "LIST.TXT" -> "LIST.~bk" (the last three characters replaced), "README" -> "README.~bk".
+    // "LIST.TXT" -> "LIST.~bk" (the last three characters replaced), "README" -> "README.~bk";
+    // a name shorter than four characters gets "~bk" appended: "X.C" -> "X.C~bk".
     static QString backupPathOf(const QString& documentPath);
 
     // BackupTimer's tick, once a minute.

@@ -11,6 +11,26 @@ using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
 
+namespace {
+
+QString encodingName(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithBom:
+        return QStringLiteral("UTF-8 with a byte-order mark");
+    case TextEncoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case TextEncoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case TextEncoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    }
+    return {};
+}
+
+} // namespace
+
 const QString Documents::Filter =
     QStringLiteral("Text files (*.TXT)|*.txt|All files (*.*)|*.*|HTML files (*.HTM)|*.htm");
 
@@ -74,6 +94,9 @@ bool Documents::readIntoMemo(const QString& path) {
         memo.setText(decoded.text);
         memo.setModified(false);
         format_ = decoded.format;
+        saved_ = std::move(decoded);
+        stampPath_ = path;
+        stamp_ = stampOf(path);
         read = true;
     } catch (const FileError&) {
         // Any failure to read counts as a failed load; the caller asks about the word processor.
@@ -125,7 +148,8 @@ TSaveQueryResult Documents::QuerySaveChanges() {
     }
     if (untitled)
         return saveAs() ? sqSaved : sqCancelled;
-    saveText(currentFilePath_);
+    if (!saveText(currentFilePath_))
+        return sqCancelled;
     window_.mainMemo().setModified(false);
     return sqSaved;
 }
@@ -137,6 +161,8 @@ void Documents::SetUntitled() {
     currentFilePath_.clear();
     currentFileName_.clear();
     format_ = TextFormat();
+    saved_ = DecodedText();
+    stampPath_.clear();
 }
 
 void Documents::PumpWait(int milliseconds) {
@@ -150,13 +176,54 @@ void Documents::PumpWait(int milliseconds) {
 }
 
 EncodedText Documents::encodedText() const {
-    return encodeText(window_.mainMemo().text(), format_);
+    return encodeText(window_.mainMemo().text(), format_, &saved_);
 }
 
-void Documents::saveText(const QString& path) {
-    const EncodedText encoded = encodedText();
+Documents::DiskStamp Documents::stampOf(const QString& path) {
+    const QFileInfo entry(path);
+    if (!entry.exists())
+        return {};
+    return {entry.size(), entry.lastModified()};
+}
+
+bool Documents::mayWrite(const QString& path, const EncodedText& encoded) {
+    const QString name = documentNameOf(path);
+    const auto ask = [&](const QString& question) {
+        return services_.prompts.message(MessageKind::Confirmation, question, Buttons::YesNo) ==
+               Answer::Yes;
+    };
+    const DiskStamp now = stampOf(path);
+    if (path == stampPath_ && now.size >= 0 && now != stamp_ &&
+        !ask(name + QStringLiteral(" has been changed by another program since it was opened or "
+                                   "saved.\n\nOverwrite it with this text?")))
+        return false;
+    if (encoded.format.encoding != format_.encoding &&
+        !ask(QStringLiteral("%1 was read as %2, which cannot hold every character of the text "
+                            "now.\n\nSave it as %3?")
+                 .arg(name, encodingName(format_.encoding), encodingName(encoded.format.encoding))))
+        return false;
+    if (encoded.bytes.size() > MaxFileSize &&
+        !ask(QStringLiteral("%1 would be %2 bytes, more than the %3 bytes that %4 can open "
+                            "again.\n\nSave it anyway?")
+                 .arg(name)
+                 .arg(encoded.bytes.size())
+                 .arg(MaxFileSize)
+                 .arg(ProgramTitle)))
+        return false;
+    return true;
+}
+
+bool Documents::saveText(const QString& path) {
+    const QString text = window_.mainMemo().text();
+    EncodedText encoded = encodeText(text, format_, &saved_);
+    if (!mayWrite(path, encoded))
+        return false;
     writeFileBytes(path, encoded.bytes);
     format_ = encoded.format;
+    saved_ = DecodedText{text, encoded.format, std::move(encoded.breaks)};
+    stampPath_ = path;
+    stamp_ = stampOf(path);
+    return true;
 }
 
 void Documents::setNamed(const QString& path) {
@@ -189,7 +256,8 @@ bool Documents::saveAs() {
     if (!choice || choice->fileName.trimmed().isEmpty())
         return false;
     saveFilterIndex_ = choice->filterIndex;
-    saveText(choice->fileName);
+    if (!saveText(choice->fileName))
+        return false;
     window_.mainMemo().setModified(false);
     setNamed(choice->fileName);
     return true;
@@ -234,7 +302,8 @@ void Documents::mnuOpenClick() {
 
 bool Documents::saveToCurrentFile() {
     try {
-        saveText(currentFilePath_);
+        if (!saveText(currentFilePath_))
+            return false;
     } catch (const FileError& error) {
         showError(error);
         return false;

@@ -3,6 +3,7 @@
 #include "app/services.h"
 #include "app/textfile.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -54,8 +55,11 @@ public:
 
     // The text as it would be saved now, in the document's format.
     EncodedText encodedText() const;
-    // Writes the text to `path` in the document's format; throws FileError.
-    void saveText(const QString& path);
+    // Writes the text to `path` in the document's format, each line break that was saved or
+    // loaded as it was. Asks first when the file changed on disk since, when the encoding must
+    // change or when the file would be too large to open again: false when the user said No, and
+    // nothing was written. Throws FileError.
+    bool saveText(const QString& path);
     // Makes the loaded or saved `path` the document: state, caption, save controls.
     void setNamed(const QString& path);
     enum class History { Add, Leave };
@@ -92,7 +96,15 @@ private:
     // True when the text is now in MainMemo.
     bool readIntoMemo(const QString& path);
     TLoadResult loadFailed(const QString& path);
-    // Runs the save dialog and saves; false when the user gave no name.
+    struct DiskStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const DiskStamp&) const = default;
+    };
+    static DiskStamp stampOf(const QString& path);
+    // The questions before `encoded` replaces the file at `path`; false when one was answered No.
+    bool mayWrite(const QString& path, const EncodedText& encoded);
+    // Runs the save dialog and saves; false when the user gave no name or declined the save.
     bool saveAs();
     void open();
 
@@ -101,6 +113,11 @@ private:
     QString currentFilePath_;
     QString currentFileName_;
     TextFormat format_;
+    // The text as the file holds it since the last load or save, with its line breaks.
+    DecodedText saved_;
+    // Size and modification time of `stampPath_` at that load or save.
+    QString stampPath_;
+    DiskStamp stamp_;
     bool loading_ = false;
     int openFilterIndex_ = 1;
     int saveFilterIndex_ = 1;

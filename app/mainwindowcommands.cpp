@@ -12,6 +12,7 @@
 #include "edit/commandstate.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
+#include "edit/statusline.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
@@ -121,6 +122,10 @@ void TMainQuelm95::connectMemo() {
     connect(memo, &platform::MemoEdit::cutRequested, this, &TMainQuelm95::mnuCutClick);
     connect(memo, &platform::MemoEdit::copyRequested, this, &TMainQuelm95::mnuCopyClick);
     connect(memo, &platform::MemoEdit::pasteRequested, this, &TMainQuelm95::mnuPasteClick);
+    connect(memo, &platform::MemoEdit::inputRefused, this, [this] {
+        statusLine_->ShowStatusHint(QStringLiteral(
+            "The text is full: it may hold 1000000 characters, a line break counting two."));
+    });
 }
 
 // Shut-down: Exit asks the window to close like its close box.

@@ -56,12 +56,14 @@ void QuelmFile::offerToCreate(const QString& path) {
         return;
     }
     try {
-        documents_.saveText(path);
-        documents_.setNamed(path);
+        if (documents_.saveText(path)) {
+            documents_.setNamed(path);
+            return;
+        }
     } catch (const FileError& error) {
         documents_.showError(error);
-        documents_.SetUntitled();
     }
+    documents_.SetUntitled();
 }
 
 void QuelmFile::OpenQuelmFileClick() {

@@ -1,83 +1,143 @@
 #include "textfile.h"
 
+#include "app/textcodecs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <algorithm>
 #include <array>
-#include <optional>
+
+using textcodecs::Endian;
 
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const QByteArray Utf16LeBom("\xFF\xFE");
+const QByteArray Utf16BeBom("\xFE\xFF");
+const QString CrLf = QStringLiteral("\r\n");
 
-// Windows-1252 for the bytes 0x80-0x9F. The five bytes the code page leaves undefined map to the
-// C1 controls of the same value, as Windows itself does, so that any byte survives a round trip.
-constexpr std::array<char16_t, 32> HighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+struct Lines {
+    QString text;
+    std::vector<LineEnds> breaks;
+};
 
-QString fromWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(HighControls[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-// Nothing when the text holds a character that Windows-1252 lacks.
-std::optional<QByteArray> toWindows1252(const QString& text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = char(u);
+// Every CR LF, lone LF and lone CR becomes CR LF; each one's own style is noted.
+Lines splitLineEnds(const QString& raw) {
+    Lines lines;
+    lines.text.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c != '\r' && c != '\n') {
+            lines.text.append(c);
             continue;
         }
-        const auto* hit = std::find(HighControls.begin(), HighControls.end(), u);
-        if (hit == HighControls.end())
-            return std::nullopt;
-        *out++ = char(0x80 + (hit - HighControls.begin()));
+        if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') {
+            lines.breaks.push_back(LineEnds::CrLf);
+            ++i;
+        } else {
+            lines.breaks.push_back(c == '\n' ? LineEnds::Lf : LineEnds::Cr);
+        }
+        lines.text.append(CrLf);
     }
-    return bytes;
+    return lines;
 }
 
-// The UTF-8 reading of `bytes`, or nothing when they are not valid UTF-8.
-std::optional<QString> fromUtf8Strict(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.toUtf8() != bytes)
-        return std::nullopt;
-    return text;
-}
-
-LineEnds lineEndsOf(const QByteArray& bytes) {
-    if (bytes.contains("\r\n"))
-        return LineEnds::CrLf;
-    if (bytes.contains('\n'))
+// The style most lines use; ties go to CR LF, no lines at all to the platform's.
+LineEnds mostUsed(const std::vector<LineEnds>& breaks) {
+    if (breaks.empty())
+        return TextFormat::platformLineEnds();
+    std::array<qsizetype, 3> counts{};
+    for (LineEnds end : breaks)
+        ++counts[size_t(end)];
+    const qsizetype crLf = counts[size_t(LineEnds::CrLf)];
+    const qsizetype lf = counts[size_t(LineEnds::Lf)];
+    const qsizetype cr = counts[size_t(LineEnds::Cr)];
+    if (lf > crLf && lf > cr)
         return LineEnds::Lf;
-    if (bytes.contains('\r'))
+    if (cr > crLf && cr > lf)
         return LineEnds::Cr;
     return LineEnds::CrLf;
 }
 
-QString withLineEnds(const QString& crlfText, LineEnds ends) {
-    switch (ends) {
-    case LineEnds::CrLf:
-        return crlfText;
+QLatin1StringView lineEndText(LineEnds end) {
+    switch (end) {
     case LineEnds::Lf:
-        return QString(crlfText).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        return QLatin1StringView("\n");
     case LineEnds::Cr:
-        return QString(crlfText).replace(QLatin1String("\r\n"), QLatin1String("\r"));
+        return QLatin1StringView("\r");
+    case LineEnds::CrLf:
+        break;
     }
-    return crlfText;
+    return QLatin1StringView("\r\n");
+}
+
+// For each line break of `text`, the line end of the same break in `saved` when it lies within
+// the lines both texts begin or end with, else `fresh`.
+std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const DecodedText* saved) {
+    const QList<QStringView> lines = QStringView(text).split(CrLf);
+    std::vector<LineEnds> ends(size_t(lines.size() - 1), fresh);
+    if (!saved || saved->breaks.empty())
+        return ends;
+    const QList<QStringView> old = QStringView(saved->text).split(CrLf);
+    const qsizetype shorter = qMin(lines.size(), old.size());
+    qsizetype head = 0;
+    while (head < shorter && lines[head] == old[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && lines[lines.size() - 1 - tail] == old[old.size() - 1 - tail])
+        ++tail;
+    const qsizetype oldBreaks = qsizetype(saved->breaks.size());
+    // Break k ends line k: kept when lines 0..k are the saved ones ...
+    for (qsizetype k = 0; k < qMin(head, oldBreaks); ++k)
+        ends[size_t(k)] = saved->breaks[size_t(k)];
+    // ... or when the lines after it are.
+    const qsizetype shift = old.size() - lines.size();
+    for (qsizetype k = lines.size() - 1 - tail; k < lines.size() - 1; ++k) {
+        const qsizetype j = k + shift;
+        if (k >= 0 && j >= 0 && j < oldBreaks)
+            ends[size_t(k)] = saved->breaks[size_t(j)];
+    }
+    return ends;
+}
+
+QString withLineEnds(const QString& crLfText, const std::vector<LineEnds>& ends) {
+    if (std::all_of(ends.begin(), ends.end(), [](LineEnds e) { return e == LineEnds::CrLf; }))
+        return crLfText;
+    QString text;
+    text.reserve(crLfText.size());
+    size_t next = 0;
+    for (qsizetype i = 0; i < crLfText.size(); ++i) {
+        if (crLfText[i] == '\r' && i + 1 < crLfText.size() && crLfText[i + 1] == '\n') {
+            text.append(lineEndText(ends[next++]));
+            ++i;
+        } else {
+            text.append(crLfText[i]);
+        }
+    }
+    return text;
+}
+
+// The text as found in the file, line breaks as they are, and its encoding.
+QString decodeCharacters(const QByteArray& bytes, TextEncoding& encoding) {
+    const bool even = bytes.size() % 2 == 0;
+    if (even && bytes.startsWith(Utf16LeBom)) {
+        encoding = TextEncoding::Utf16Le;
+        return textcodecs::fromUtf16(QByteArrayView(bytes).sliced(2), Endian::Little);
+    }
+    if (even && bytes.startsWith(Utf16BeBom)) {
+        encoding = TextEncoding::Utf16Be;
+        return textcodecs::fromUtf16(QByteArrayView(bytes).sliced(2), Endian::Big);
+    }
+    const bool bom = bytes.startsWith(Utf8Bom);
+    textcodecs::Utf8Reading utf8 =
+        textcodecs::fromUtf8(QByteArrayView(bytes).sliced(bom ? Utf8Bom.size() : 0));
+    if (bom || utf8.invalidBytes == 0 || utf8.multiByteCharacters > utf8.invalidBytes) {
+        encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        return std::move(utf8.text);
+    }
+    encoding = TextEncoding::Windows1252;
+    return textcodecs::fromWindows1252(bytes);
 }
 
 } // namespace
@@ -90,33 +150,47 @@ TextEncoding TextFormat::platformEncoding() {
 #endif
 }
 
+LineEnds TextFormat::platformLineEnds() {
+#ifdef Q_OS_WIN
+    return LineEnds::CrLf;
+#else
+    return LineEnds::Lf;
+#endif
+}
+
 DecodedText decodeText(const QByteArray& bytes) {
     DecodedText result;
-    result.format.lineEnds = lineEndsOf(bytes);
-    const bool bom = bytes.startsWith(Utf8Bom);
-    if (auto utf8 = fromUtf8Strict(QByteArrayView(bytes).sliced(bom ? Utf8Bom.size() : 0))) {
-        result.text = std::move(*utf8);
-        result.format.encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
-    } else {
-        result.text = fromWindows1252(bytes);
-        result.format.encoding = TextEncoding::Windows1252;
-    }
+    Lines lines = splitLineEnds(decodeCharacters(bytes, result.format.encoding));
+    result.text = std::move(lines.text);
+    result.breaks = std::move(lines.breaks);
+    result.format.lineEnds = mostUsed(result.breaks);
     return result;
 }
 
-EncodedText encodeText(const QString& text, const TextFormat& format) {
-    EncodedText result{{}, format};
-    const QString lines = withLineEnds(text, format.lineEnds);
-    if (format.encoding == TextEncoding::Windows1252) {
-        if (auto bytes = toWindows1252(lines)) {
+EncodedText encodeText(const QString& text, const TextFormat& format, const DecodedText* saved) {
+    EncodedText result{{}, format, lineEndsFor(text, format.lineEnds, saved)};
+    const QString lines = withLineEnds(text, result.breaks);
+    switch (format.encoding) {
+    case TextEncoding::Windows1252:
+        if (auto bytes = textcodecs::toWindows1252(lines)) {
             result.bytes = std::move(*bytes);
             return result;
         }
         result.format.encoding = TextEncoding::Utf8;
-    }
-    if (result.format.encoding == TextEncoding::Utf8WithBom)
+        break;
+    case TextEncoding::Utf16Le:
+        result.bytes = Utf16LeBom + textcodecs::toUtf16(lines, Endian::Little);
+        return result;
+    case TextEncoding::Utf16Be:
+        result.bytes = Utf16BeBom + textcodecs::toUtf16(lines, Endian::Big);
+        return result;
+    case TextEncoding::Utf8WithBom:
         result.bytes = Utf8Bom;
-    result.bytes += lines.toUtf8();
+        break;
+    case TextEncoding::Utf8:
+        break;
+    }
+    result.bytes += textcodecs::toUtf8(lines);
     return result;
 }
 
@@ -137,7 +211,7 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
     return bytes;
 }
 
-void writeFileBytes(const QString& path, const QByteArray& bytes) {
+void writeFileBytes(const QString& path, const QByteArray& bytes, platform::WriteTarget target) {
     const auto failure = [&](const QString& reason) {
         return FileError(
             QStringLiteral("Cannot save %1: %2").arg(QDir::toNativeSeparators(path), reason));
@@ -148,9 +222,6 @@ void writeFileBytes(const QString& path, const QByteArray& bytes) {
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (existing.isFile() && !(existing.permissions() & anyWrite))
         throw failure(QStringLiteral("the file is read-only"));
-
-    // An uncommitted QSaveFile removes its temporary file and leaves the old one untouched.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw failure(file.errorString());
+    if (const auto reason = platform::writeFileChecked(path, bytes, target))
+        throw failure(*reason);
 }

@@ -126,13 +126,18 @@ void MemoEdit::insertUserText(const QString& text) {
     catchUp();
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length())) {
-        QApplication::beep();
+        refuseInput();
         return;
     }
     QTextCursor cursor = textCursor();
     cursor.insertText(normalized);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void MemoEdit::refuseInput() {
+    QApplication::beep();
+    emit inputRefused();
 }
 
 void MemoEdit::cut() {

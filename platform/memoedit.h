@@ -95,6 +95,8 @@ signals:
     void cutRequested();
     void copyRequested();
     void pasteRequested();
+    // Input was refused (with a beep) because the text would pass maxLength().
+    void inputRefused();
 
 protected:
     bool event(QEvent* event) override;
@@ -116,6 +118,8 @@ private:
     bool fits(int insertedLength, int removedLength) const;
     // Inserts user input in place of the selection, or beeps when it does not fit.
     void insertUserText(const QString& text);
+    // Beeps and says so through inputRefused().
+    void refuseInput();
     void applySelectionColors();
     int selectionStartLine() const;
     // Lays out every block up to `last` so that display line numbers before it are exact.

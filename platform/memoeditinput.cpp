@@ -142,7 +142,7 @@ void MemoEdit::keyPressEvent(QKeyEvent* event) {
                             : overwriteMode() && !cursor.atBlockEnd() ? 1
                                                                       : 0;
         if (!fits(windowsLength(event->text()), removed)) {
-            QApplication::beep();
+            refuseInput();
             event->accept();
             return;
         }
@@ -166,7 +166,7 @@ void MemoEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (fits(windowsLength(commit), selection().length() + event->replacementLength()))
         normalized.setCommitString(commit, event->replacementStart(), event->replacementLength());
     else
-        QApplication::beep();
+        refuseInput();
     QPlainTextEdit::inputMethodEvent(&normalized);
 }
 

@@ -1,12 +1,12 @@
 #include "spell/engine/dictionary.h"
 
+#include "platform/core/checkedfilewriter.h"
 #include "platform/core/prompts.h"
 #include "spell/engine/charsets.h"
 #include "spell/engine/lookup.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -191,11 +191,9 @@ void TDictionary::SaveUserDictionary() {
         return;
     if (QFileInfo::exists(userDictionaryFile_))
         userWords_.addLines(readWholeFile(userDictionaryFile_));
-    QSaveFile out(userDictionaryFile_);
-    const QByteArray text = userWords_.toText();
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+    if (const auto reason = platform::writeFileChecked(userDictionaryFile_, userWords_.toText()))
         throw TEDictionaryFileError(fileError(QStringLiteral("Cannot write user dictionary"),
-                                              userDictionaryFile_, out.errorString()));
+                                              userDictionaryFile_, *reason));
 }
 
 void TDictionary::LoadBlock(std::int16_t b) {

@@ -1,5 +1,7 @@
 #include "documents_fixture.h"
 
+#include <QFileInfo>
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -20,6 +22,11 @@ TEST(BackupPath, table) {
              Row{"C:\\NOTES\\LIST.TXT", "C:\\NOTES\\LIST.~bk"},
              Row{"C:README", "C:README.~bk"},
              Row{"/notes/OLD.~bk", "/notes/OLD.~bk"},
+             Row{"/notes/ab.c", "/notes/a~bk"},
+             Row{"/notes/x.c", "/notes/x.c~bk"},
+             Row{"/notes/.c", "/notes/.c~bk"},
+             Row{"/notes/abc", "/notes/abc~bk"},
+             Row{"C:\\NOTES\\A.H", "C:\\NOTES\\A.H~bk"},
          }) {
         EXPECT_EQ(AutoBackup::backupPathOf(row.document), row.backup) << row.document;
     }
@@ -124,6 +131,30 @@ TEST_F(BackupTest, aBackupThatCannotBeWrittenIsSkippedSilently) {
     EXPECT_EQ(backup.counter(), 0);
     EXPECT_TRUE(prompts.log().empty());
     EXPECT_EQ(system.beeps(), 0);
+}
+
+TEST_F(BackupTest, regressionABackupPathThatIsASymlinkIsNotWrittenThrough) {
+    writeFile("victim.txt", "another user's file");
+    writeFile("doc.txt", "the note");
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("doc.~bk")));
+    open("doc.txt");
+    tick(10);
+    EXPECT_EQ(fileBytes("victim.txt"), "another user's file");
+    EXPECT_TRUE(QFileInfo(path("doc.~bk")).isSymLink());
+    EXPECT_EQ(backup.counter(), 0);
+    EXPECT_TRUE(prompts.log().empty());
+}
+
+TEST_F(BackupTest, regressionShortNamesInOneFolderGetBackupsOfTheirOwn) {
+    writeFile("x.c", "x");
+    writeFile("a.h", "a");
+    open("x.c");
+    tick(10);
+    open("a.h");
+    tick(10);
+    EXPECT_EQ(fileBytes("x.c~bk"), "x");
+    EXPECT_EQ(fileBytes("a.h~bk"), "a");
+    EXPECT_FALSE(QFile::exists(path("~bk")));
 }
 
 TEST_F(BackupTest, aDocumentNamedLikeItsBackupIsNeverOverwritten) {

@@ -26,12 +26,25 @@ TEST_P(TextFileRoundTrip, decodingAndEncodingGivesTheSameBytes) {
     const RoundTrip& row = GetParam();
     const DecodedText decoded = decodeText(row.bytes);
     EXPECT_EQ(decoded.format, row.format);
-    const EncodedText encoded = encodeText(decoded.text, decoded.format);
+    const EncodedText encoded = encodeText(decoded.text, decoded.format, &decoded);
     EXPECT_EQ(encoded.bytes, row.bytes);
     EXPECT_EQ(encoded.format, row.format);
 }
 
 const TextFormat Utf8CrLf{TextEncoding::Utf8, LineEnds::CrLf};
+// A file without line breaks gives new ones the platform's line end.
+const LineEnds NoLines = TextFormat::platformLineEnds();
+
+QByteArray utf16(const char16_t* text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t* p = text; *p; ++p) {
+        const char low = char(*p & 0xFF);
+        const char high = char(*p >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TextFileRoundTrip,
@@ -39,30 +52,83 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"Utf8WithBom",
                   "\xEF\xBB\xBFna\xC3\xAFve caf\xC3\xA9\r\nline two\r\n",
                   {TextEncoding::Utf8WithBom, LineEnds::CrLf}},
-        RoundTrip{"Utf8WithTwoBoms",
-                  "\xEF\xBB\xBF\xEF\xBB\xBFx",
-                  {TextEncoding::Utf8WithBom, LineEnds::CrLf}},
+        RoundTrip{
+            "Utf8WithTwoBoms", "\xEF\xBB\xBF\xEF\xBB\xBFx", {TextEncoding::Utf8WithBom, NoLines}},
         RoundTrip{"Windows1252Accents",
                   "Caf\xE9 cr\xE8me \x80 5\r\nna\xEFve \x93quoted\x94\r\n",
                   {TextEncoding::Windows1252, LineEnds::CrLf}},
         RoundTrip{"Windows1252UndefinedBytes",
                   "\x81\x8D\x8F\x90\x9D",
-                  {TextEncoding::Windows1252, LineEnds::CrLf}},
-        RoundTrip{"EveryByte", everyByte(), {TextEncoding::Windows1252, LineEnds::Lf}},
+                  {TextEncoding::Windows1252, NoLines}},
+        // One lone LF and one lone CR: a tie.
+        RoundTrip{"EveryByte", everyByte(), {TextEncoding::Windows1252, LineEnds::CrLf}},
         RoundTrip{"LfOnly", "one\ntwo\n\nfour\n", {TextEncoding::Utf8, LineEnds::Lf}},
         RoundTrip{"CrOnly", "one\rtwo\r", {TextEncoding::Utf8, LineEnds::Cr}},
+        RoundTrip{
+            "MostlyLfWithOneCrLf", "one\ntwo\r\nthree\nfour\n", {TextEncoding::Utf8, LineEnds::Lf}},
+        RoundTrip{"LfAndCrLfTied", "one\ntwo\r\n", {TextEncoding::Utf8, LineEnds::CrLf}},
+        RoundTrip{"CrBeforeCrLf", "one\r\r\ntwo\r", {TextEncoding::Utf8, LineEnds::Cr}},
         RoundTrip{"NulByte", QByteArray("before\0after\r\n", 14), Utf8CrLf},
-        RoundTrip{"BomOnly", "\xEF\xBB\xBF", {TextEncoding::Utf8WithBom, LineEnds::CrLf}},
-        RoundTrip{"EncodedSurrogateIsNotUtf8",
-                  "\xED\xA0\x80",
-                  {TextEncoding::Windows1252, LineEnds::CrLf}},
-        RoundTrip{"OverlongIsNotUtf8", "\xC0\xAF", {TextEncoding::Windows1252, LineEnds::CrLf}},
-        RoundTrip{"Empty", "", Utf8CrLf}),
+        RoundTrip{"BomOnly", "\xEF\xBB\xBF", {TextEncoding::Utf8WithBom, NoLines}},
+        RoundTrip{
+            "EncodedSurrogateIsNotUtf8", "\xED\xA0\x80", {TextEncoding::Windows1252, NoLines}},
+        RoundTrip{"OverlongIsNotUtf8", "\xC0\xAF", {TextEncoding::Windows1252, NoLines}},
+        RoundTrip{"Utf8WithInvalidBytes",
+                  "ko\xC4\x8Dka caf\xC3\xA9 \xE9\xFF na\xC3\xAFve cr\xC3\xA8me\r\n\xC3", Utf8CrLf},
+        RoundTrip{"Utf8WithBomAndOnlyInvalidBytes",
+                  "\xEF\xBB\xBF\xE9t\xE9\n",
+                  {TextEncoding::Utf8WithBom, LineEnds::Lf}},
+        RoundTrip{"Utf16LeWithBom",
+                  utf16(u"ko\u010Dka\r\nline \U0001F600\r\n", true),
+                  {TextEncoding::Utf16Le, LineEnds::CrLf}},
+        RoundTrip{"Utf16BeWithBom",
+                  utf16(u"ko\u010Dka\nline\n", false),
+                  {TextEncoding::Utf16Be, LineEnds::Lf}},
+        RoundTrip{"Utf16LoneSurrogate",
+                  utf16(u"a\xD800"
+                        u"b\xDC80",
+                        true),
+                  {TextEncoding::Utf16Le, NoLines}},
+        RoundTrip{
+            "Utf16MarkWithOddSizeIsNotUtf16", "\xFF\xFEx", {TextEncoding::Windows1252, NoLines}},
+        RoundTrip{"Empty", "", {TextEncoding::Utf8, NoLines}}),
     [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
 TEST(TextFile, windows1252IsDecodedByteForByte) {
     EXPECT_EQ(decodeText("\x80\x81\xE9\xFF").text,
               QStringView(u"\u20AC\u0081\u00E9\u00FF").toString());
+}
+
+TEST(TextFile, utf16IsReadAsItsCharactersWithCrLfBreaks) {
+    const DecodedText decoded = decodeText(utf16(u"ko\u010Dka\r\nx\ny", true));
+    EXPECT_EQ(decoded.text, QStringView(u"ko\u010Dka\r\nx\r\ny").toString());
+    EXPECT_EQ(decodeText(utf16(u"ko\u010Dka", false)).text, QStringView(u"ko\u010Dka").toString());
+}
+
+TEST(TextFile, utf8WithAFewInvalidBytesShowsItsValidCharacters) {
+    const DecodedText decoded = decodeText("caf\xC3\xA9 cr\xC3\xA8me \xE9");
+    EXPECT_EQ(decoded.format.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(decoded.text.left(10), QStringView(u"caf\u00E9 cr\u00E8me").toString());
+    // More invalid bytes than valid characters: Windows-1252 after all.
+    EXPECT_EQ(decodeText("caf\xC3\xA9 \xE9t\xE9").format.encoding, TextEncoding::Windows1252);
+}
+
+TEST(TextFile, anEditedUtf8FileWritesItsInvalidBytesBackUnchanged) {
+    const DecodedText decoded = decodeText("caf\xC3\xA9 \xFF\xC3\xA9");
+    const QString edited = decoded.text + QStringView(u" \u03A9").toString();
+    EXPECT_EQ(encodeText(edited, decoded.format, &decoded).bytes,
+              "caf\xC3\xA9 \xFF\xC3\xA9 \xCE\xA9");
+}
+
+TEST(TextFile, newLineBreaksGetTheStyleMostLinesUseAndOldOnesKeepTheirs) {
+    const DecodedText decoded = decodeText("a\r\nb\nc\nd");
+    ASSERT_EQ(decoded.format.lineEnds, LineEnds::Lf);
+    // Typed in the middle: the lines before and after keep their own line ends.
+    EXPECT_EQ(encodeText("a\r\nb\r\nnew\r\nc\r\nd", decoded.format, &decoded).bytes,
+              "a\r\nb\nnew\nc\nd");
+    EXPECT_EQ(encodeText("x\r\na\r\nb\r\nc\r\nd", decoded.format, &decoded).bytes,
+              "x\na\r\nb\nc\nd");
+    EXPECT_EQ(encodeText("a\r\nb\r\nc\r\nd\r\n", decoded.format, &decoded).bytes, "a\r\nb\nc\nd\n");
 }
 
 TEST(TextFile, editedTextKeepsTheFileLineEnds) {
