@@ -17,6 +17,7 @@
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
 #include "edit/statusline.h"
+#include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
@@ -285,7 +286,8 @@ void TMainQuelm95::BackupTimerTimer() {
 }
 void TMainQuelm95::clearDocumentState() {}
 void TMainQuelm95::computeQuelmFilePaths() {
-    quelmFile_ = std::make_unique<QuelmFile>(*documents_, services_.prompts, ProgramDir);
+    quelmFile_ = std::make_unique<QuelmFile>(*documents_, services_.prompts,
+                                             platform::userDataFolder(ProgramDir));
 }
 bool TMainQuelm95::openStartupDocument() {
     return quelmFile_->openStartupDocument(checked("mnuAutoloadNotes"),

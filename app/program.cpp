@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "platform/core/datapaths.h"
+
 namespace {
 
 QString& titleStore() {
@@ -30,11 +32,8 @@ QString programDirOf(const QString& exePath) {
 }
 
 QString helpFilePathIn(const QString& programDir) {
-#ifdef Q_OS_WIN
-    return (programDir + ProgramTitle + QStringLiteral(".HLP")).toUpper();
-#else
-    return programDir + (ProgramTitle + QStringLiteral(".HLP")).toUpper();
-#endif
+    return platform::readOnlyDataFile(programDir,
+                                      (ProgramTitle + QStringLiteral(".HLP")).toUpper());
 }
 
 QString applicationTitle() {

@@ -9,7 +9,8 @@ inline const QString ProgramTitle = QStringLiteral("Quelm97");
 // The folder of the executable `exePath`, with its trailing separator. Windows paths are
 // upper-cased, as the system ignores their case; elsewhere a path keeps its case.
 QString programDirOf(const QString& exePath);
-// ProgramDir + ProgramTitle + ".HLP", the help file name upper-cased.
+// The help file QUELM97.HLP: beside the program, or in the installed data folder
+// (platform::readOnlyDataFile).
 QString helpFilePathIn(const QString& programDir);
 
 // The application title: the text the desktop shows for the program as a whole (the taskbar
