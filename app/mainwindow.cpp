@@ -290,8 +290,7 @@ void TMainQuelm95::computeQuelmFilePaths() {
                                              platform::userDataFolder(ProgramDir));
 }
 bool TMainQuelm95::openStartupDocument() {
-    return quelmFile_->openStartupDocument(checked("mnuAutoloadNotes"),
-                                           QCoreApplication::arguments().mid(1));
+    return quelmFile_->openStartupDocument(checked("mnuAutoloadNotes"), startupFiles());
 }
 void TMainQuelm95::installStatusHintHandler() {
     statusLine_ = new edit::StatusLine(*this);

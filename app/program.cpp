@@ -9,6 +9,11 @@ QString& titleStore() {
     return title;
 }
 
+QStringList& filesStore() {
+    static QStringList files;
+    return files;
+}
+
 bool isSeparator(QChar c) {
 #ifdef Q_OS_WIN
     return c == '\\' || c == ':' || c == '/';
@@ -42,4 +47,12 @@ QString applicationTitle() {
 
 void setApplicationTitle(const QString& title) {
     titleStore() = title;
+}
+
+QStringList startupFiles() {
+    return filesStore();
+}
+
+void setStartupFiles(const QStringList& files) {
+    filesStore() = files;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's name: application title, caption prefix, settings section, and base name of the
 // QuelmFile and of the help file.
@@ -18,3 +19,7 @@ QString helpFilePathIn(const QString& programDir);
 // names the settings and data folders and must not follow the caption.
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
+
+// The file names given on the command line (see commandline.h); the start-up opens the first.
+QStringList startupFiles();
+void setStartupFiles(const QStringList& files);
