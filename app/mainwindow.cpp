@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "app/quelmfile.h"
 #include "app/splash.h"
+#include "app/systemwording.h"
 #include "app/windowstate.h"
 #include "edit/commandstate.h"
 #include "edit/datetimetext.h"
@@ -231,7 +232,7 @@ void TMainQuelm95::FormClose() {
         writeSettings();
     } catch (const std::exception&) {
         services_.prompts.message(platform::MessageKind::Warning,
-                                  QStringLiteral("Error writing to Registry."),
+                                  onThisSystem(QStringLiteral("Error writing to Registry.")),
                                   platform::Buttons::Ok);
     }
     services_.help.quit(HelpFilePath);
