@@ -25,9 +25,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -128,13 +131,20 @@ void TMainQuelm95::readSettings() {
 }
 
 void TMainQuelm95::placeFirstWindow(bool centred) {
-    resize(settings_.width, settings_.height);
+    WindowPlace place{settings_.left, settings_.top, settings_.width, settings_.height};
     if (centred) {
         const QSize screen = services_.system.screenSize();
-        move((screen.width() - settings_.width) / 2, (screen.height() - settings_.height) / 2);
-    } else {
-        move(settings_.left, settings_.top);
+        place.left = (screen.width() - settings_.width) / 2;
+        place.top = (screen.height() - settings_.height) / 2;
     }
+    // A stored place on a monitor since unplugged, or a hand-edited size, must not leave the
+    // title bar out of reach or make a window larger than the screen.
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    place = placeOnScreens(place, areas, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    resize(place.width, place.height);
+    move(place.left, place.top);
 }
 
 void TMainQuelm95::applySettings() {
