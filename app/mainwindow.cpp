@@ -177,30 +177,27 @@ void TMainQuelm95::chooseFirstWindowState() {
         setWindowState(windowState() | Qt::WindowMaximized);
         break;
     case FirstWindowState::Parked:
-        parkOffscreen();
+        parkMinimized();
         break;
     case FirstWindowState::Normal:
         break;
     }
 }
 
-void TMainQuelm95::parkOffscreen() {
-    SavedTop = y();
+void TMainQuelm95::parkMinimized() {
+    // Minimized before the first show, so the window manager maps it iconic at once; a window
+    // shown normally and minimized later flashes on screen, and some window managers place it
+    // before the minimize arrives.
     parked_ = true;
-    move(x(), OffscreenTop);
+    setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void TMainQuelm95::MinimizeTimerTimer() {
     const bool minimize =
         launcherAskedMinimized(StartShowState) || (checked("mnuLaunchMinimized") && !isMaximized());
-    if (minimize) {
+    if (minimize)
         showMinimized();
-        // Only a parked window has a saved top to go back to.
-        if (parked_) {
-            parked_ = false;
-            move(x(), SavedTop);
-        }
-    }
+    parked_ = false;
     MinimizeTimer->stop();
 }
 

@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, GeometryIsWrittenOnlyForANormalWindow) {
     }
 }
 
-TEST_F(MainWindowTest, ClosingWhileParkedWritesNoTop) {
+TEST_F(MainWindowTest, ClosingWhileParkedWritesNoGeometry) {
     seed("Top", "80");
     seed("Left", "30");
     seed("LaunchMinimized", "1");
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, ClosingWhileParkedWritesNoTop) {
     w->show();
     ASSERT_TRUE(w->isParked());
     w->close();
-    EXPECT_EQ(writtenEntries(), QStringList({"Height", "Width", "Left"}) + nonGeometryWriteOrder);
+    EXPECT_EQ(writtenEntries(), nonGeometryWriteOrder);
     EXPECT_EQ(stored("Top"), "80");
     EXPECT_EQ(stored("LaunchMinimized"), "1");
 }
