@@ -330,7 +330,7 @@ void TMainQuelm95::setSaveControlsEnabled(bool enabled) {
 }
 void TMainQuelm95::showSplash() {
     if (splash_)
-        splash_->show();
+        splash_->showPainted(services_.events);
 }
 void TMainQuelm95::setBusyCursor(bool busy) {
     if (busy)
