@@ -6,18 +6,34 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
+# What running and installing need: the program, the spelling tool and the dictionaries.
+PROGRAM_TARGETS = quelm97 quelm-spell dictionaries
 
-.PHONY: deps build run test test-asan bench fuzz format clean
+.PHONY: deps deps-run build build-run run install test test-asan bench fuzz format clean
 
 deps:
 	./scripts/install-deps
 
+deps-run:
+	./scripts/install-deps run
+
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUELM_TESTS=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# A first configure without GoogleTest leaves the tests out; once `make test` has turned them on,
+# they stay on.
+build-run: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DQUELM_TESTS=OFF)
+	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
+
+run: build-run
 	$(BUILD)/bin/quelm97 $(ARGS)
+
+# Honours DESTDIR for a staged install.
+install: build-run
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 test: build test-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)

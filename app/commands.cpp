@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/glyphs.h"
+#include "app/systemwording.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -90,7 +91,7 @@ void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> it
         if (*def.shortcut)
             a->setShortcut(QKeySequence(QString::fromUtf8(def.shortcut)));
         // Menu items carry only the status-line part of their hint.
-        a->setStatusTip(splitHint(QString::fromUtf8(def.hint)).status);
+        a->setStatusTip(onThisSystem(splitHint(QString::fromUtf8(def.hint)).status));
         a->setCheckable(def.checkable);
         a->setChecked(def.init == InitState::Checked);
         a->setEnabled(def.init != InitState::Disabled);

@@ -1,6 +1,7 @@
 #include "app/abortprint.h"
 #include "app/aboutbox.h"
 #include "app/appearance.h"
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "app/quelmapplication.h"
@@ -15,10 +16,25 @@
 #include "platform/qtshell.h"
 #include "platform/qtsystem.h"
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
-    QuelmApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine commandLine = parseCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Run) {
+        const QString text =
+            commandLine.action == CommandLine::Action::Help ? usageText() : versionText();
+        std::fputs(qPrintable(text), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    setStartupFiles(commandLine.files);
+    // Qt sees no argument of ours, so none of its own options (-style, -platform) can take a
+    // file name as its value; its settings come from the environment instead.
+    int qtArgc = 1;
+    QuelmApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(ProgramTitle);
     setApplicationTitle(ProgramTitle);
 

@@ -11,21 +11,26 @@
 #include "app/program.h"
 #include "app/quelmfile.h"
 #include "app/splash.h"
+#include "app/systemwording.h"
 #include "app/windowstate.h"
 #include "edit/commandstate.h"
 #include "edit/datetimetext.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
 #include "edit/statusline.h"
+#include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -137,13 +142,20 @@ void TMainQuelm95::readSettings() {
 }
 
 void TMainQuelm95::placeFirstWindow(bool centred) {
-    resize(settings_.width, settings_.height);
+    WindowPlace place{settings_.left, settings_.top, settings_.width, settings_.height};
     if (centred) {
         const QSize screen = services_.system.screenSize();
-        move((screen.width() - settings_.width) / 2, (screen.height() - settings_.height) / 2);
-    } else {
-        move(settings_.left, settings_.top);
+        place.left = (screen.width() - settings_.width) / 2;
+        place.top = (screen.height() - settings_.height) / 2;
     }
+    // A stored place on a monitor since unplugged, or a hand-edited size, must not leave the
+    // title bar out of reach or make a window larger than the screen.
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    place = placeOnScreens(place, areas, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    resize(place.width, place.height);
+    move(place.left, place.top);
 }
 
 void TMainQuelm95::applySettings() {
@@ -176,30 +188,27 @@ void TMainQuelm95::chooseFirstWindowState() {
         setWindowState(windowState() | Qt::WindowMaximized);
         break;
     case FirstWindowState::Parked:
-        parkOffscreen();
+        parkMinimized();
         break;
     case FirstWindowState::Normal:
         break;
     }
 }
 
-void TMainQuelm95::parkOffscreen() {
-    SavedTop = y();
+void TMainQuelm95::parkMinimized() {
+    // Minimized before the first show, so the window manager maps it iconic at once; a window
+    // shown normally and minimized later flashes on screen, and some window managers place it
+    // before the minimize arrives.
     parked_ = true;
-    move(x(), OffscreenTop);
+    setWindowState(windowState() | Qt::WindowMinimized);
 }
 
 void TMainQuelm95::MinimizeTimerTimer() {
     const bool minimize =
         launcherAskedMinimized(StartShowState) || (checked("mnuLaunchMinimized") && !isMaximized());
-    if (minimize) {
+    if (minimize)
         showMinimized();
-        // Only a parked window has a saved top to go back to.
-        if (parked_) {
-            parked_ = false;
-            move(x(), SavedTop);
-        }
-    }
+    parked_ = false;
     MinimizeTimer->stop();
 }
 
@@ -241,7 +250,7 @@ void TMainQuelm95::FormClose() {
         writeSettings();
     } catch (const std::exception&) {
         services_.prompts.message(platform::MessageKind::Warning,
-                                  QStringLiteral("Error writing to Registry."),
+                                  onThisSystem(QStringLiteral("Error writing to Registry.")),
                                   platform::Buttons::Ok);
     }
     services_.help.quit(HelpFilePath);
@@ -296,11 +305,11 @@ void TMainQuelm95::BackupTimerTimer() {
 }
 void TMainQuelm95::clearDocumentState() {}
 void TMainQuelm95::computeQuelmFilePaths() {
-    quelmFile_ = std::make_unique<QuelmFile>(*documents_, services_.prompts, ProgramDir);
+    quelmFile_ = std::make_unique<QuelmFile>(*documents_, services_.prompts,
+                                             platform::userDataFolder(ProgramDir));
 }
 bool TMainQuelm95::openStartupDocument() {
-    return quelmFile_->openStartupDocument(checked("mnuAutoloadNotes"),
-                                           QCoreApplication::arguments().mid(1));
+    return quelmFile_->openStartupDocument(checked("mnuAutoloadNotes"), startupFiles());
 }
 void TMainQuelm95::installStatusHintHandler() {
     statusLine_ = new edit::StatusLine(*this);
@@ -332,7 +341,7 @@ void TMainQuelm95::setSaveControlsEnabled(bool enabled) {
 }
 void TMainQuelm95::showSplash() {
     if (splash_)
-        splash_->show();
+        splash_->showPainted(services_.events);
 }
 void TMainQuelm95::setBusyCursor(bool busy) {
     if (busy)

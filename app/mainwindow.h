@@ -74,7 +74,7 @@ private:
     void writeSettings();
     void placeFirstWindow(bool centred);
     void chooseFirstWindowState();
-    void parkOffscreen();
+    void parkMinimized();
     bool checked(const char* item) const;
     void setChecked(const char* item, bool on);
     void processPendingMessages();
@@ -181,7 +181,6 @@ private:
     // The read settings; the ones without a control of their own are the program's variables.
     QuelmSettings settings_;
     int StartShowState = 0;
-    int SavedTop = 0;
     bool parked_ = false;
     bool startupCompleted_ = true;
     bool closing_ = false;

@@ -1,10 +1,17 @@
 #include "app/program.h"
 
+#include "platform/core/datapaths.h"
+
 namespace {
 
 QString& titleStore() {
     static QString title;
     return title;
+}
+
+QStringList& filesStore() {
+    static QStringList files;
+    return files;
 }
 
 bool isSeparator(QChar c) {
@@ -30,11 +37,8 @@ QString programDirOf(const QString& exePath) {
 }
 
 QString helpFilePathIn(const QString& programDir) {
-#ifdef Q_OS_WIN
-    return (programDir + ProgramTitle + QStringLiteral(".HLP")).toUpper();
-#else
-    return programDir + (ProgramTitle + QStringLiteral(".HLP")).toUpper();
-#endif
+    return platform::readOnlyDataFile(programDir,
+                                      (ProgramTitle + QStringLiteral(".HLP")).toUpper());
 }
 
 QString applicationTitle() {
@@ -43,4 +47,12 @@ QString applicationTitle() {
 
 void setApplicationTitle(const QString& title) {
     titleStore() = title;
+}
+
+QStringList startupFiles() {
+    return filesStore();
+}
+
+void setStartupFiles(const QStringList& files) {
+    filesStore() = files;
 }

@@ -9,9 +9,9 @@ using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
 
-QuelmFile::QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& programDir)
+QuelmFile::QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& folder)
     : documents_(documents), prompts_(prompts),
-      quelmFilePath_(programDir + ProgramTitle + QStringLiteral(".txt")) {}
+      quelmFilePath_(folder + ProgramTitle + QStringLiteral(".txt")) {}
 
 QString QuelmFile::QuelmFileName() {
     return (ProgramTitle + QStringLiteral(".TXT")).toUpper();
@@ -56,6 +56,8 @@ void QuelmFile::offerToCreate(const QString& path) {
         return;
     }
     try {
+        // Starts as a new text does (format, count panel), then bears the new file's name.
+        documents_.SetUntitled();
         if (documents_.saveText(path)) {
             documents_.setNamed(path);
             return;
@@ -75,7 +77,7 @@ void QuelmFile::OpenQuelmFileClick() {
     }
     if (!exists) {
         prompts_.message(MessageKind::Warning,
-                         QStringLiteral("Unable to locate ") + quelmFilePath_.toUpper(),
+                         QStringLiteral("Unable to locate ") + platformCase(quelmFilePath_),
                          Buttons::Ok);
         return;
     }

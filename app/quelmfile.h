@@ -9,13 +9,13 @@ namespace platform {
 class Prompts;
 }
 
-// The default notes file beside the program, and the choice of the document to open at start-up.
+// The default notes file, and the choice of the document to open at start-up.
 class QuelmFile {
 public:
-    // `programDir`: the executable's folder with its trailing separator.
-    QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& programDir);
+    // `folder`: where the notes file lives (platform::userDataFolder), with its trailing separator.
+    QuelmFile(Documents& documents, platform::Prompts& prompts, const QString& folder);
 
-    // ProgramDir + "Quelm97.txt".
+    // folder + "Quelm97.txt".
     const QString& QuelmFilePath() const { return quelmFilePath_; }
     // "QUELM97.TXT".
     static QString QuelmFileName();

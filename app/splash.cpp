@@ -2,15 +2,17 @@
 
 #include "app/glyphs.h"
 #include "app/program.h"
+#include "platform/core/eventpump.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 TSplash::TSplash(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Splash"));
+    setAutoFillBackground(true);
     setFixedSize(292, 78);
 
     auto* icon = new QLabel(this);
@@ -36,4 +38,14 @@ TSplash::TSplash(QWidget* parent)
 
 void TSplash::FormCreate() {
     setWindowTitle(applicationTitle());
+}
+
+void TSplash::showPainted(platform::EventPump& events) {
+    show();
+    constexpr int StepMs = 20;
+    constexpr int MaxWaitMs = 500;
+    for (int waited = 0; waited < MaxWaitMs && !(windowHandle() && windowHandle()->isExposed());
+         waited += StepMs)
+        events.waitForEvents(StepMs);
+    repaint();
 }

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+namespace platform {
+class EventPump;
+}
+
 // The small always-on-top window shown while a large file loads during start-up. Exists only
 // until the main window is up.
 class TSplash : public QWidget {
@@ -11,4 +15,8 @@ public:
 
     // Sets the caption to the application title.
     void FormCreate();
+    // Shows the window and paints it at once. The load that follows runs no event loop for a
+    // while, and a window not yet painted shows black meanwhile; so this waits, briefly and
+    // through `events`, until the window manager has put the window on screen, then paints.
+    void showPainted(platform::EventPump& events);
 };

@@ -2,7 +2,9 @@
 
 #include "platform/core/readonlyfile.h"
 
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace platform {
 
@@ -14,6 +16,30 @@ const QString nativeStore = QStringLiteral("HKEY_CURRENT_USER\\Software\\Orvane"
 
 QString key(const QString& section, const QString& entry) {
     return section + '/' + entry;
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The keys of every entry named `entry` in every section named `section`, in any case, as the
+// registry ignores the case of both; the canonical spelling first when it is there.
+QStringList keysOf(QSettings& settings, const QString& section, const QString& entry) {
+    QStringList keys;
+    for (const QString& group : settings.childGroups()) {
+        if (!sameName(group, section))
+            continue;
+        settings.beginGroup(group);
+        for (const QString& name : settings.childKeys()) {
+            if (sameName(name, entry))
+                keys.append(key(group, name));
+        }
+        settings.endGroup();
+    }
+    const qsizetype canonical = keys.indexOf(key(section, entry));
+    if (canonical > 0)
+        keys.move(canonical, 0);
+    return keys;
 }
 
 } // namespace
@@ -36,12 +62,15 @@ QString IniSettingsBackend::defaultIniPath() {
 }
 
 bool IniSettingsBackend::sectionExists(const QString& section) const {
-    return settings_.childGroups().contains(section);
+    return settings_.childGroups().contains(section, Qt::CaseInsensitive);
 }
 
 std::optional<QString> IniSettingsBackend::readText(const QString& section,
                                                     const QString& entry) const {
-    const QVariant value = settings_.value(key(section, entry));
+    const QStringList keys = keysOf(settings_, section, entry);
+    if (keys.isEmpty())
+        return std::nullopt;
+    const QVariant value = settings_.value(keys.front());
     if (!value.isValid())
         return std::nullopt;
     // A hand-edited INI line with commas comes back as a list; it was one text in the file.
@@ -55,14 +84,40 @@ void IniSettingsBackend::writeText(const QString& section, const QString& entry,
     if (!writable())
         throw SettingsWriteError(
             QStringLiteral("Cannot write to %1").arg(settings_.fileName()).toStdString());
+    // One entry in the canonical case: a hand-written "backcolor" gives way to "Backcolor".
+    for (const QString& other : keysOf(settings_, section, entry)) {
+        if (other != key(section, entry))
+            settings_.remove(other);
+    }
     settings_.setValue(key(section, entry), value);
+    written_.insert(key(section, entry), value);
 }
 
 void IniSettingsBackend::flush() {
     settings_.sync();
-    if (settings_.status() != QSettings::NoError)
-        throw SettingsWriteError(
-            QStringLiteral("Cannot save %1").arg(settings_.fileName()).toStdString());
+    if (settings_.status() == QSettings::NoError || writtenValuesAreStored())
+        return;
+    throw SettingsWriteError(
+        QStringLiteral("Cannot save %1").arg(settings_.fileName()).toStdString());
+}
+
+bool IniSettingsBackend::writtenValuesAreStored() const {
+    // A file that could not be parsed leaves QSettings reporting a format error for good, and a
+    // failed write after it reports nothing new; so a read error is no write error only when
+    // what was written reads back from the store as written.
+    if (settings_.status() == QSettings::AccessError || settings_.format() != QSettings::IniFormat)
+        return false;
+    // Read from a copy: QSettings objects on one path share what they hold in memory.
+    QTemporaryDir copyFolder;
+    const QString copy = copyFolder.filePath(QStringLiteral("stored.ini"));
+    if (!copyFolder.isValid() || !QFile::copy(settings_.fileName(), copy))
+        return false;
+    const QSettings stored(copy, QSettings::IniFormat);
+    for (auto it = written_.cbegin(); it != written_.cend(); ++it) {
+        if (stored.value(it.key()).toString() != it.value())
+            return false;
+    }
+    return true;
 }
 
 bool IniSettingsBackend::writable() const {

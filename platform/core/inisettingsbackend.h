@@ -2,13 +2,16 @@
 
 #include "platform/core/settingsbackend.h"
 
+#include <QHash>
 #include <QSettings>
 
 namespace platform {
 
 // The settings store on QSettings: the registry key HKEY_CURRENT_USER\Software\Orvane on Windows,
 // elsewhere the INI file Orvane.ini in the user's configuration folder (XDG_CONFIG_HOME honoured).
-// A section is a group. Values go in and come out as text, never as typed variants.
+// A section is a group. Values go in and come out as text, never as typed variants. Section and
+// entry names are matched without regard to case, as the registry does; a write leaves one entry
+// in the case it was written.
 class IniSettingsBackend : public SettingsBackend {
 public:
     // The platform's own store.
@@ -26,8 +29,11 @@ public:
 
 private:
     bool writable() const;
+    bool writtenValuesAreStored() const;
 
     mutable QSettings settings_;
+    // Every value written through this store, by its key.
+    QHash<QString, QString> written_;
 };
 
 } // namespace platform

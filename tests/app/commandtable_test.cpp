@@ -1,3 +1,4 @@
+#include "app/systemwording.h"
 #include "mainwindow_fixture.h"
 #include "platform/memoedit.h"
 
@@ -151,8 +152,8 @@ std::vector<Row> rowsOf(const QMenu* menu, std::vector<QByteArray>& keep) {
 std::string describe(const std::vector<Row>& rows) {
     std::string out;
     for (const Row& r : rows)
-        out += std::string(r.name) + " | " + r.caption + " | " + r.shortcut + " | " + r.statusTip +
-               " | " + r.init + "\n";
+        out += std::string(r.name) + " | " + r.caption + " | " + r.shortcut + " | " +
+               onThisSystem(r.statusTip).toStdString() + " | " + r.init + "\n";
     return out;
 }
 

@@ -1,3 +1,4 @@
+#include "app/systemwording.h"
 #include "mainwindow_fixture.h"
 #include "platform/core/inisettingsbackend.h"
 #include "platform/memoedit.h"
@@ -70,7 +71,7 @@ TEST_F(MainWindowTest, GeometryIsWrittenOnlyForANormalWindow) {
     }
 }
 
-TEST_F(MainWindowTest, ClosingWhileParkedWritesNoTop) {
+TEST_F(MainWindowTest, ClosingWhileParkedWritesNoGeometry) {
     seed("Top", "80");
     seed("Left", "30");
     seed("LaunchMinimized", "1");
@@ -78,7 +79,7 @@ TEST_F(MainWindowTest, ClosingWhileParkedWritesNoTop) {
     w->show();
     ASSERT_TRUE(w->isParked());
     w->close();
-    EXPECT_EQ(writtenEntries(), QStringList({"Height", "Width", "Left"}) + nonGeometryWriteOrder);
+    EXPECT_EQ(writtenEntries(), nonGeometryWriteOrder);
     EXPECT_EQ(stored("Top"), "80");
     EXPECT_EQ(stored("LaunchMinimized"), "1");
 }
@@ -158,7 +159,8 @@ TEST_F(MainWindowTest, WriteFailureWarnsOnceStopsWritingAndStillCloses) {
         Services s{prompts, dialogs, shell, h, system, clipboard, failing, events};
         TMainQuelm95 w(s, nullptr);
         w.show();
-        prompts.expect(MessageKind::Warning, "Error writing to Registry.", Buttons::Ok, Answer::Ok);
+        prompts.expect(MessageKind::Warning, onThisSystem("Error writing to Registry."),
+                       Buttons::Ok, Answer::Ok);
         EXPECT_TRUE(w.close());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(int(failing.writes().size()), c.written);
@@ -182,7 +184,8 @@ TEST_F(MainWindowTest, ReadOnlySettingsFileGivesTheWarningAndTheWindowCloses) {
     TMainQuelm95 w(s, nullptr);
     EXPECT_EQ(w.width(), 600);
     w.show();
-    prompts.expect(MessageKind::Warning, "Error writing to Registry.", Buttons::Ok, Answer::Ok);
+    prompts.expect(MessageKind::Warning, onThisSystem("Error writing to Registry."), Buttons::Ok,
+                   Answer::Ok);
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(w.isVisible());
     QFile f(path);

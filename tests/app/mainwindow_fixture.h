@@ -3,6 +3,7 @@
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "platform/core/datapaths.h"
 #include "support/core/fakeclipboard.h"
 #include "support/core/fakeeventpump.h"
 #include "support/core/fakehelpviewer.h"
@@ -20,17 +21,22 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A main window over scripted services, with the settings held in memory. The program lives in
-// a fresh folder holding an empty QuelmFile, so a start with Autoload opens it without a word.
+// A main window over scripted services, with the settings held in memory. The program and the
+// user's data folder live in a fresh folder whose data folder holds an empty QuelmFile, so a start
+// with Autoload opens it without a word.
 class MainWindowTest : public testing::Test {
 protected:
-    MainWindowTest() {
-        QFile quelmFile(programFolder.filePath(QStringLiteral("Quelm97.txt")));
-        EXPECT_TRUE(quelmFile.open(QIODevice::WriteOnly));
+    MainWindowTest() : oldDataHome(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", programFolder.path().toLocal8Bit());
         system.setExecutablePath(programFolder.filePath(QStringLiteral("quelm97")));
+        QFile quelmFile(platform::userDataFolder(programFolder.path() + '/') +
+                        QStringLiteral("Quelm97.txt"));
+        EXPECT_TRUE(quelmFile.open(QIODevice::WriteOnly));
     }
+    ~MainWindowTest() override { qputenv("XDG_DATA_HOME", oldDataHome); }
 
     QTemporaryDir programFolder;
+    const QByteArray oldDataHome;
     testsupport::ScriptedPrompts prompts;
     testsupport::ScriptedDialogs dialogs;
     testsupport::FakeShell shell;

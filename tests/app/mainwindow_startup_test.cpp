@@ -151,7 +151,7 @@ TEST(FirstWindowStateTest, FirstMatchingRowWins) {
             << c.showState << " " << c.startMinimized << " " << c.maximizedOnExit;
 }
 
-TEST_F(MainWindowTest, MinimizedStartParksTheWindowUntilTheMinimizeTick) {
+TEST_F(MainWindowTest, MinimizedStartIsMinimizedBeforeTheFirstShowAndKeepsItsPlace) {
     struct Case {
         const char* name;
         int showState;
@@ -165,12 +165,16 @@ TEST_F(MainWindowTest, MinimizedStartParksTheWindowUntilTheMinimizeTick) {
         seed("LaunchMinimized", c.launchMinimized ? "1" : "0");
         auto w = start();
         EXPECT_TRUE(w->isParked());
-        EXPECT_EQ(w->y(), OffscreenTop);
+        EXPECT_TRUE(w->isMinimized());
+        // Never parked off-screen: the place stays the stored one (give or take the frame).
+        const QPoint place = w->pos();
+        EXPECT_NEAR(place.y(), 80, 8);
         w->show();
+        EXPECT_TRUE(w->isMinimized());
         fireMinimizeTimer(*w);
         EXPECT_TRUE(w->isMinimized());
         EXPECT_FALSE(w->isParked());
-        EXPECT_EQ(w->y(), 80);
+        EXPECT_EQ(w->pos(), place);
         EXPECT_FALSE(w->MinimizeTimer->isActive());
     }
 }

@@ -20,11 +20,13 @@ TEST(ProgramTest, ProgramDirIsTheExecutablesFolderWithItsSeparator) {
     EXPECT_EQ(helpFilePathIn("/opt/Quelm/"), "/opt/Quelm/QUELM97.HLP");
 }
 
-TEST(SplashTest, SmallFixedWindowCaptionedWithTheApplicationTitle) {
+TEST(SplashTest, SmallFramelessWindowCaptionedWithTheApplicationTitle) {
     setApplicationTitle("Quelm97");
     TSplash splash;
     EXPECT_EQ(splash.size(), QSize(292, 78));
     EXPECT_EQ(splash.windowTitle(), "Quelm97");
+    EXPECT_EQ(splash.windowType(), Qt::SplashScreen);
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(splash.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const QLabel* text = splash.findChild<QLabel*>("Label1");

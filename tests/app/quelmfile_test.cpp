@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(QuelmFileTest, theQuelmFileSitsInTheProgramFolder) {
+TEST_F(QuelmFileTest, theQuelmFileSitsInTheFolderItIsGiven) {
     EXPECT_EQ(quelmFile.QuelmFilePath(), programDir() + "Quelm97.txt");
     EXPECT_EQ(QuelmFile::QuelmFileName(), "QUELM97.TXT");
 }
@@ -53,6 +53,12 @@ TEST_F(QuelmFileTest, aMissingQuelmFileIsCreatedEmptyOnOk) {
     EXPECT_EQ(fileBytes("Quelm97.txt"), "");
     EXPECT_EQ(window.caption, "Quelm97 - QUELM97.TXT");
     EXPECT_TRUE(window.saveEnabled);
+}
+
+TEST_F(QuelmFileTest, countPanelNoLongerBlankAfterCreatingTheMissingQuelmFile) {
+    expectMissing(quelmPath(), Answer::Ok);
+    EXPECT_TRUE(quelmFile.openStartupDocument(true, {}));
+    EXPECT_EQ(window.charsPanel, "0 ");
 }
 
 TEST_F(QuelmFileTest, aMissingQuelmFileLeavesTheWindowUntitledOnCancel) {
@@ -144,11 +150,11 @@ TEST_F(QuelmFileTest, openQuelmFileLoadsItAfterTheSaveQuestion) {
     EXPECT_EQ(documents.openHistory(), QStringList{platformCase(path("other.txt"))});
 }
 
-TEST_F(QuelmFileTest, openQuelmFileWhenItIsGoneWarnsWithThePathUpperCased) {
+TEST_F(QuelmFileTest, openQuelmFileWhenItIsGoneWarnsWithThePathInThePlatformsCase) {
     writeFile("Quelm97.txt", "notes");
     ASSERT_TRUE(quelmFile.openStartupDocument(true, {}));
     QFile::remove(quelmPath());
-    expectBox(MessageKind::Warning, "Unable to locate " + quelmPath().toUpper(), Buttons::Ok,
+    expectBox(MessageKind::Warning, "Unable to locate " + platformCase(quelmPath()), Buttons::Ok,
               Answer::Ok);
     quelmFile.OpenQuelmFileClick();
     EXPECT_EQ(window.caption, "Quelm97 - QUELM97.TXT");

@@ -15,8 +15,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+ToolRun run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+            const QString& workingFolder = {}) {
     QProcess process;
+    process.setWorkingDirectory(workingFolder);
     process.start(ToolDir + QLatin1Char('/') + program, arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -145,7 +147,9 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
         {"empty dictionary",
          {QStringLiteral("-d"), empty.fileName(), QStringLiteral("-a")},
          QStringLiteral("EMPTY.DCT")},
-        {"no dictionary", {QStringLiteral("-l")}, QStringLiteral("no dictionary given")},
+        {"unknown bare name",
+         {QStringLiteral("-d"), QStringLiteral("NOSUCH.DCT"), QStringLiteral("-l")},
+         QStringLiteral("cannot open dictionary")},
         {"no mode", {QStringLiteral("-d"), dictionary}, QStringLiteral("one of -l and -a")},
         {"bad count",
          {QStringLiteral("-d"), dictionary, QStringLiteral("-a"), QStringLiteral("-n"),
@@ -158,5 +162,25 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
         EXPECT_TRUE(result.err.contains(row.message))
             << row.name << ": " << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty()) << row.name;
+    }
+}
+
+TEST_F(QuelmSpell, BareDictionaryNamesAndTheDefaultAreFoundWhereTheEditorKeepsThem) {
+    // Run from a folder holding no dictionary: the names resolve beside the tool.
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString unknown;
+    } rows[] = {
+        {"no -d: ENGLISH.DCT", {QStringLiteral("-l")}, QStringLiteral("colour\n")},
+        {"bare name",
+         {QStringLiteral("-d"), QStringLiteral("BRITISH.DCT"), QStringLiteral("-l")},
+         QStringLiteral("color\n")},
+    };
+    for (const auto& row : rows) {
+        const ToolRun result =
+            run(QStringLiteral("quelm-spell"), row.arguments, "color colour\n", folder.path());
+        EXPECT_EQ(result.status, 0) << row.name << ": " << result.err.toStdString();
+        EXPECT_EQ(result.out, row.unknown) << row.name;
     }
 }

@@ -128,4 +128,46 @@ TEST_F(IniSettingsBackendTest, FlushThrowsWhenTheFileCannotBeWritten) {
     EXPECT_THROW(store.flush(), SettingsWriteError);
 }
 
+TEST_F(IniSettingsBackendTest, EntryNamesIgnoreCaseAndAWriteLeavesOneInTheCanonicalCase) {
+    writeAll(iniPath(), "[quelm97]\nbackcolor=255\nFONTSIZE=12\n");
+    {
+        IniSettingsBackend store;
+        EXPECT_TRUE(store.sectionExists("Quelm97"));
+        EXPECT_EQ(store.readText("Quelm97", "Backcolor"), "255");
+        EXPECT_EQ(store.readText("Quelm97", "Fontsize"), "12");
+        store.writeText("Quelm97", "Backcolor", "65280");
+        store.flush();
+    }
+    const QByteArray file = readAll(iniPath());
+    EXPECT_TRUE(file.contains("Backcolor=65280")) << file.toStdString();
+    EXPECT_FALSE(file.contains("backcolor")) << file.toStdString();
+    const IniSettingsBackend again;
+    EXPECT_EQ(again.readText("Quelm97", "Backcolor"), "65280");
+    EXPECT_EQ(again.readText("Quelm97", "Fontsize"), "12");
+}
+
+TEST_F(IniSettingsBackendTest, JunkSettingsFileIsNoWriteErrorWhenTheSectionWasWritten) {
+    writeAll(iniPath(), "\x01\x02[[[junk\n=\n\xff\xfe garbage\n[Quelm97]\nHeight=300\n");
+    {
+        IniSettingsBackend store;
+        EXPECT_EQ(store.readText("Quelm97", "Height"), "300");
+        store.writeText("Quelm97", "Height", "475");
+        store.writeText("Quelm97", "Fontname", "Arial, Bold");
+        EXPECT_NO_THROW(store.flush());
+    }
+    const IniSettingsBackend again;
+    EXPECT_EQ(again.readText("Quelm97", "Height"), "475");
+    EXPECT_EQ(again.readText("Quelm97", "Fontname"), "Arial, Bold");
+}
+
+TEST_F(IniSettingsBackendTest, JunkSettingsFileDoesNotHideAFailedWrite) {
+    writeAll(iniPath(), "\x01\x02[[[junk\n=\n[Quelm97]\nHeight=300\n");
+    IniSettingsBackend store;
+    EXPECT_EQ(store.readText("Quelm97", "Height"), "300");
+    store.writeText("Quelm97", "Height", "475");
+    ASSERT_TRUE(QFile::remove(iniPath()));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Orvane.ini"));
+    EXPECT_THROW(store.flush(), SettingsWriteError);
+}
+
 } // namespace

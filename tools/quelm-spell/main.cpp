@@ -3,6 +3,7 @@
 #include "listmode.h"
 #include "pipemode.h"
 
+#include "platform/core/datapaths.h"
 #include "platform/core/prompts.h"
 #include "spell/engine/dictionary.h"
 #include "spell/engine/dictionaryerrors.h"
@@ -39,6 +40,17 @@ int fail(int status, const QString& text) {
     return status;
 }
 
+// The dictionary `-d` names: a file as given when it is one or names a folder, else a bare name
+// such as BRITISH.DCT looked up where the editor finds its dictionaries; ENGLISH.DCT without -d.
+QString dictionaryFile(const QString& argument) {
+    const QString name = argument.isEmpty() ? QStringLiteral("ENGLISH.DCT") : argument;
+    if (name.contains(QLatin1Char('/')) || QFileInfo(name).isFile()) {
+        return name;
+    }
+    return platform::dictionaryPath(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
+                                    name);
+}
+
 struct Options {
     QString dictionary;
     QString userDictionary;
@@ -52,8 +64,11 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
         QStringLiteral("Checks the spelling of UTF-8 text on standard input."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dictionary(QStringLiteral("d"), QStringLiteral("Main dictionary."),
-                                        QStringLiteral("DICT.DCT"));
+    const QCommandLineOption dictionary(
+        QStringLiteral("d"),
+        QStringLiteral("Main dictionary: a file, or a name such as BRITISH.DCT found where the "
+                       "editor keeps its dictionaries (default ENGLISH.DCT)."),
+        QStringLiteral("DICT.DCT"));
     const QCommandLineOption user(QStringLiteral("p"),
                                   QStringLiteral("User dictionary, one word per line."),
                                   QStringLiteral("USERDCT.TXT"));
@@ -74,9 +89,6 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
     if (!parser.positionalArguments().isEmpty()) {
         return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
     }
-    if (!parser.isSet(dictionary)) {
-        return QStringLiteral("no dictionary given (-d DICT.DCT)");
-    }
     if (parser.isSet(list) == parser.isSet(pipe)) {
         return QStringLiteral("give one of -l and -a");
     }
@@ -85,7 +97,7 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
     if (!isNumber || options.suggestions < 0 || options.suggestions > MaxSuggestions) {
         return QStringLiteral("-n wants a number from 0 to 255, not '%1'").arg(parser.value(count));
     }
-    options.dictionary = parser.value(dictionary);
+    options.dictionary = dictionaryFile(parser.value(dictionary));
     options.userDictionary = parser.value(user);
     options.list = parser.isSet(list);
     return {};

@@ -1,0 +1,54 @@
+#include "app/commandline.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLineTest, OnlyHelpAndVersionAreOptionsAndDoubleDashEndsThem) {
+    const struct {
+        const char* name;
+        QStringList arguments;
+        Action action;
+        QStringList files;
+    } rows[] = {
+        {"nothing", {}, Action::Run, {}},
+        {"a file", {"notes.txt"}, Action::Run, {"notes.txt"}},
+        {"long help", {"--help"}, Action::Help, {}},
+        {"short help", {"-h"}, Action::Help, {}},
+        {"long version", {"--version"}, Action::Version, {}},
+        {"short version", {"-v"}, Action::Version, {}},
+        {"help wins over version", {"-v", "-h"}, Action::Help, {}},
+        {"dash name is a file", {"-x.txt"}, Action::Run, {"-x.txt"}},
+        {"Qt's option is a file", {"-style", "a.txt"}, Action::Run, {"-style", "a.txt"}},
+        {"double dash ends options", {"--", "--help"}, Action::Run, {"--help"}},
+        {"only the first double dash", {"--", "--", "-v"}, Action::Run, {"--", "-v"}},
+        {"empty argument kept", {""}, Action::Run, {""}},
+    };
+    for (const auto& row : rows) {
+        const CommandLine line = parseCommandLine(row.arguments);
+        EXPECT_EQ(line.action, row.action) << row.name;
+        EXPECT_EQ(line.files, row.files) << row.name;
+    }
+}
+
+TEST(CommandLineTest, HelpAndVersionPrintToStandardOutputAndExitZeroWithoutADisplay) {
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-v")}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUELM_BIN_DIR "/quelm97"), {option});
+        ASSERT_TRUE(program.waitForFinished(30000)) << option.toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << option.toStdString();
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(option == "-v" ? "Quelm97 " : "Usage: quelm97"))
+            << out.toStdString();
+    }
+}
+
+} // namespace
