@@ -72,14 +72,28 @@ QLatin1StringView lineEndText(LineEnds end) {
     return QLatin1StringView("\r\n");
 }
 
+// The lines between CR LF breaks: one more than there are breaks.
+QList<QStringView> linesOf(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n') {
+            lines.append(text.sliced(start, cr - start));
+            start = cr + 2;
+        }
+    }
+    lines.append(text.sliced(start));
+    return lines;
+}
+
 // For each line break of `text`, the line end of the same break in `saved` when it lies within
 // the lines both texts begin or end with, else `fresh`.
 std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const DecodedText* saved) {
-    const QList<QStringView> lines = QStringView(text).split(CrLf);
+    const QList<QStringView> lines = linesOf(text);
     std::vector<LineEnds> ends(size_t(lines.size() - 1), fresh);
     if (!saved || saved->breaks.empty())
         return ends;
-    const QList<QStringView> old = QStringView(saved->text).split(CrLf);
+    const QList<QStringView> old = linesOf(saved->text);
     const qsizetype shorter = qMin(lines.size(), old.size());
     qsizetype head = 0;
     while (head < shorter && lines[head] == old[head])
