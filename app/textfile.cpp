@@ -25,20 +25,33 @@ struct Lines {
 // Every CR LF, lone LF and lone CR becomes CR LF; each one's own style is noted.
 Lines splitLineEnds(const QString& raw) {
     Lines lines;
-    lines.text.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != '\r' && c != '\n') {
-            lines.text.append(c);
-            continue;
-        }
-        if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') {
+    const QChar* const in = raw.constData();
+    const qsizetype size = raw.size();
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n') {
             lines.breaks.push_back(LineEnds::CrLf);
             ++i;
-        } else {
-            lines.breaks.push_back(c == '\n' ? LineEnds::Lf : LineEnds::Cr);
+        } else if (in[i] == u'\r' || in[i] == u'\n') {
+            lines.breaks.push_back(in[i] == u'\n' ? LineEnds::Lf : LineEnds::Cr);
+            ++lone;
         }
-        lines.text.append(CrLf);
+    }
+    if (lone == 0) {
+        lines.text = raw;
+        return lines;
+    }
+    lines.text.resize(size + lone);
+    QChar* out = lines.text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r' || in[i] == u'\n') {
+            *out++ = u'\r';
+            *out++ = u'\n';
+            if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n')
+                ++i;
+        } else {
+            *out++ = in[i];
+        }
     }
     return lines;
 }
