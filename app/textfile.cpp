@@ -129,18 +129,22 @@ std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const Dec
 }
 
 QString withLineEnds(const QString& crLfText, const std::vector<LineEnds>& ends) {
-    if (std::all_of(ends.begin(), ends.end(), [](LineEnds e) { return e == LineEnds::CrLf; }))
+    const auto shorter =
+        std::count_if(ends.begin(), ends.end(), [](LineEnds e) { return e != LineEnds::CrLf; });
+    if (shorter == 0)
         return crLfText;
-    QString text;
-    text.reserve(crLfText.size());
+    QString text(crLfText.size() - shorter, Qt::Uninitialized);
+    QChar* out = text.data();
+    const QChar* const in = crLfText.constData();
     size_t next = 0;
     for (qsizetype i = 0; i < crLfText.size(); ++i) {
-        if (crLfText[i] == '\r' && i + 1 < crLfText.size() && crLfText[i + 1] == '\n') {
-            text.append(lineEndText(ends[next++]));
-            ++i;
-        } else {
-            text.append(crLfText[i]);
+        if (in[i] != u'\r' || i + 1 == crLfText.size() || in[i + 1] != u'\n') {
+            *out++ = in[i];
+            continue;
         }
+        for (QChar c : lineEndText(ends[next++]))
+            *out++ = c;
+        ++i;
     }
     return text;
 }
