@@ -15,7 +15,6 @@ namespace {
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 const QByteArray Utf16LeBom("\xFF\xFE");
 const QByteArray Utf16BeBom("\xFE\xFF");
-const QString CrLf = QStringLiteral("\r\n");
 
 struct Lines {
     QString text;
