@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -98,6 +99,36 @@ QList<QStringView> linesOf(QStringView text) {
     return lines;
 }
 
+struct Range {
+    qsizetype begin;
+    qsizetype end;
+};
+
+// Between the edits: a line found unchanged among the saved lines there keeps the line end it
+// had, each saved line serving once, in order. Only a file of mixed line ends needs this.
+void keepEndsOfMovedLines(const QList<QStringView>& lines, const QList<QStringView>& old,
+                          const std::vector<LineEnds>& oldEnds, Range now, Range before,
+                          std::vector<LineEnds>& ends) {
+    const qsizetype oldBreaks = qsizetype(oldEnds.size());
+    before.end = qMin(before.end, oldBreaks);
+    now.end = qMin(now.end, qsizetype(ends.size()));
+    if (now.begin >= now.end || before.begin >= before.end ||
+        std::all_of(oldEnds.begin(), oldEnds.end(), [&](LineEnds e) { return e == oldEnds[0]; }))
+        return;
+    QHash<QStringView, QList<qsizetype>> where;
+    for (qsizetype j = before.begin; j < before.end; ++j)
+        where[old[j]].append(j);
+    QHash<QStringView, qsizetype> used;
+    for (qsizetype k = now.begin; k < now.end; ++k) {
+        const auto found = where.constFind(lines[k]);
+        if (found == where.constEnd())
+            continue;
+        qsizetype& next = used[lines[k]];
+        if (next < found->size())
+            ends[size_t(k)] = oldEnds[size_t(found->at(next++))];
+    }
+}
+
 // For each line break of `text`, the line end of the same break in `saved` when it lies within
 // the lines both texts begin or end with, else `fresh`.
 std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const DecodedText* saved) {
@@ -124,6 +155,8 @@ std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const Dec
         if (k >= 0 && j >= 0 && j < oldBreaks)
             ends[size_t(k)] = saved->breaks[size_t(j)];
     }
+    keepEndsOfMovedLines(lines, old, saved->breaks, {head, lines.size() - tail},
+                         {head, old.size() - tail}, ends);
     return ends;
 }
 
