@@ -91,32 +91,36 @@ std::optional<QByteArray> toWindows1252(QStringView text) {
 
 Utf8Reading fromUtf8(QByteArrayView bytes) {
     Utf8Reading reading;
+    // Never more UTF-16 units than bytes: four bytes make at most a surrogate pair.
     QString& text = reading.text;
-    text.reserve(bytes.size());
+    text.resize(bytes.size());
+    QChar* const begin = text.data();
+    QChar* out = begin;
     for (qsizetype i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
-            text.append(QChar(b));
+            *out++ = QChar(b);
             ++i;
             continue;
         }
         char32_t code = 0;
         const int length = validSequenceAt(bytes, i, code);
         if (length == 0) {
-            text.append(QChar(char16_t(EscapeBase + b)));
+            *out++ = QChar(char16_t(EscapeBase + b));
             ++reading.invalidBytes;
             ++i;
             continue;
         }
         if (QChar::requiresSurrogates(code)) {
-            text.append(QChar(QChar::highSurrogate(code)));
-            text.append(QChar(QChar::lowSurrogate(code)));
+            *out++ = QChar(QChar::highSurrogate(code));
+            *out++ = QChar(QChar::lowSurrogate(code));
         } else {
-            text.append(QChar(char16_t(code)));
+            *out++ = QChar(char16_t(code));
         }
         ++reading.multiByteCharacters;
         i += length;
     }
+    text.truncate(out - begin);
     return reading;
 }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -15,7 +16,6 @@ namespace {
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 const QByteArray Utf16LeBom("\xFF\xFE");
 const QByteArray Utf16BeBom("\xFE\xFF");
-const QString CrLf = QStringLiteral("\r\n");
 
 struct Lines {
     QString text;
@@ -25,20 +25,33 @@ struct Lines {
 // Every CR LF, lone LF and lone CR becomes CR LF; each one's own style is noted.
 Lines splitLineEnds(const QString& raw) {
     Lines lines;
-    lines.text.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c != '\r' && c != '\n') {
-            lines.text.append(c);
-            continue;
-        }
-        if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') {
+    const QChar* const in = raw.constData();
+    const qsizetype size = raw.size();
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n') {
             lines.breaks.push_back(LineEnds::CrLf);
             ++i;
-        } else {
-            lines.breaks.push_back(c == '\n' ? LineEnds::Lf : LineEnds::Cr);
+        } else if (in[i] == u'\r' || in[i] == u'\n') {
+            lines.breaks.push_back(in[i] == u'\n' ? LineEnds::Lf : LineEnds::Cr);
+            ++lone;
         }
-        lines.text.append(CrLf);
+    }
+    if (lone == 0) {
+        lines.text = raw;
+        return lines;
+    }
+    lines.text.resize(size + lone);
+    QChar* out = lines.text.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r' || in[i] == u'\n') {
+            *out++ = u'\r';
+            *out++ = u'\n';
+            if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n')
+                ++i;
+        } else {
+            *out++ = in[i];
+        }
     }
     return lines;
 }
@@ -72,14 +85,58 @@ QLatin1StringView lineEndText(LineEnds end) {
     return QLatin1StringView("\r\n");
 }
 
+// The lines between CR LF breaks: one more than there are breaks.
+QList<QStringView> linesOf(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 < text.size() && text[cr + 1] == u'\n') {
+            lines.append(text.sliced(start, cr - start));
+            start = cr + 2;
+        }
+    }
+    lines.append(text.sliced(start));
+    return lines;
+}
+
+struct Range {
+    qsizetype begin;
+    qsizetype end;
+};
+
+// Between the edits: a line found unchanged among the saved lines there keeps the line end it
+// had, each saved line serving once, in order. Only a file of mixed line ends needs this.
+void keepEndsOfMovedLines(const QList<QStringView>& lines, const QList<QStringView>& old,
+                          const std::vector<LineEnds>& oldEnds, Range now, Range before,
+                          std::vector<LineEnds>& ends) {
+    const qsizetype oldBreaks = qsizetype(oldEnds.size());
+    before.end = qMin(before.end, oldBreaks);
+    now.end = qMin(now.end, qsizetype(ends.size()));
+    if (now.begin >= now.end || before.begin >= before.end ||
+        std::all_of(oldEnds.begin(), oldEnds.end(), [&](LineEnds e) { return e == oldEnds[0]; }))
+        return;
+    QHash<QStringView, QList<qsizetype>> where;
+    for (qsizetype j = before.begin; j < before.end; ++j)
+        where[old[j]].append(j);
+    QHash<QStringView, qsizetype> used;
+    for (qsizetype k = now.begin; k < now.end; ++k) {
+        const auto found = where.constFind(lines[k]);
+        if (found == where.constEnd())
+            continue;
+        qsizetype& next = used[lines[k]];
+        if (next < found->size())
+            ends[size_t(k)] = oldEnds[size_t(found->at(next++))];
+    }
+}
+
 // For each line break of `text`, the line end of the same break in `saved` when it lies within
 // the lines both texts begin or end with, else `fresh`.
 std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const DecodedText* saved) {
-    const QList<QStringView> lines = QStringView(text).split(CrLf);
+    const QList<QStringView> lines = linesOf(text);
     std::vector<LineEnds> ends(size_t(lines.size() - 1), fresh);
     if (!saved || saved->breaks.empty())
         return ends;
-    const QList<QStringView> old = QStringView(saved->text).split(CrLf);
+    const QList<QStringView> old = linesOf(saved->text);
     const qsizetype shorter = qMin(lines.size(), old.size());
     qsizetype head = 0;
     while (head < shorter && lines[head] == old[head])
@@ -98,22 +155,28 @@ std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const Dec
         if (k >= 0 && j >= 0 && j < oldBreaks)
             ends[size_t(k)] = saved->breaks[size_t(j)];
     }
+    keepEndsOfMovedLines(lines, old, saved->breaks, {head, lines.size() - tail},
+                         {head, old.size() - tail}, ends);
     return ends;
 }
 
 QString withLineEnds(const QString& crLfText, const std::vector<LineEnds>& ends) {
-    if (std::all_of(ends.begin(), ends.end(), [](LineEnds e) { return e == LineEnds::CrLf; }))
+    const auto shorter =
+        std::count_if(ends.begin(), ends.end(), [](LineEnds e) { return e != LineEnds::CrLf; });
+    if (shorter == 0)
         return crLfText;
-    QString text;
-    text.reserve(crLfText.size());
+    QString text(crLfText.size() - shorter, Qt::Uninitialized);
+    QChar* out = text.data();
+    const QChar* const in = crLfText.constData();
     size_t next = 0;
     for (qsizetype i = 0; i < crLfText.size(); ++i) {
-        if (crLfText[i] == '\r' && i + 1 < crLfText.size() && crLfText[i + 1] == '\n') {
-            text.append(lineEndText(ends[next++]));
-            ++i;
-        } else {
-            text.append(crLfText[i]);
+        if (in[i] != u'\r' || i + 1 == crLfText.size() || in[i + 1] != u'\n') {
+            *out++ = in[i];
+            continue;
         }
+        for (QChar c : lineEndText(ends[next++]))
+            *out++ = c;
+        ++i;
     }
     return text;
 }

@@ -1,6 +1,7 @@
 // Loading and saving a document at the size limit: 1,000,000 bytes in 20,000 lines.
 // LoadDocument (read, decode, fill the control, show it) against a bare QPlainTextEdit given the
-// same text; the goal is at most 1.5 times the bare control's time.
+// same text; the goal is at most 1.5 times the bare control's time. A save (encode, line ends,
+// the checked and synced write) against the same bytes through a bare QSaveFile.
 
 #include "app/documents.h"
 #include "app/documentwindow.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
@@ -113,5 +115,17 @@ void BM_SaveDocument(benchmark::State& state) {
         f.documents.saveText(f.path);
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+// The yardstick of a save: the same bytes through a bare QSaveFile, unchecked and not synced.
+void BM_BareQSaveFile(benchmark::State& state) {
+    Fixture f;
+    for (auto _ : state) {
+        QSaveFile file(f.path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(f.bytes) != f.bytes.size() ||
+            !file.commit())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_BareQSaveFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -131,6 +131,14 @@ TEST(TextFile, newLineBreaksGetTheStyleMostLinesUseAndOldOnesKeepTheirs) {
     EXPECT_EQ(encodeText("a\r\nb\r\nc\r\nd\r\n", decoded.format, &decoded).bytes, "a\r\nb\nc\nd\n");
 }
 
+TEST(TextFile, unchangedLinesBetweenTwoEditsKeepTheirOwnLineEnds) {
+    const DecodedText decoded = decodeText("top\nkeep\r\nmid\nmore\r\nlast\nend");
+    EXPECT_EQ(
+        encodeText("TOP\r\nkeep\r\nmid\r\nmore\r\nnew\r\nlast\r\nEND", decoded.format, &decoded)
+            .bytes,
+        "TOP\nkeep\r\nmid\nmore\r\nnew\nlast\nEND");
+}
+
 TEST(TextFile, editedTextKeepsTheFileLineEnds) {
     const QString edited = "one\r\ntwo\r\nthree";
     EXPECT_EQ(encodeText(edited, {TextEncoding::Utf8, LineEnds::Lf}).bytes, "one\ntwo\nthree");
