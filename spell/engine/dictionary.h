@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,10 +101,17 @@ private:
             LoadBlock(b);
     }
     void viewBlock(std::int16_t b) {
+        checkMap();
         held_ = mappedNodes_ + b * dct::BlockSizeBytes;
         heldEnd_ = held_ + dct::BlockSizeBytes;
         blockNumber_ = b;
     }
+    // A map whose file was cut short reads as zeros; the next block change or lookup says so.
+    void checkMap() const {
+        if (mapLost_ && mapLost_->load(std::memory_order_relaxed))
+            throwCorrupt();
+    }
+    bool lookupMain(const char* form, int length);
     const unsigned char* findLetterPastBlock(std::uint32_t first, std::uint32_t next, char letter);
     void openSource(std::unique_ptr<DictionarySource> source);
     void checkRootList();
@@ -124,6 +132,7 @@ private:
     const unsigned char* heldEnd_ = nullptr;
     const unsigned char* mappedNodes_ = nullptr;
     std::uint32_t mappedBlocks_ = 0;
+    const std::atomic<bool>* mapLost_ = nullptr;
     std::int32_t blockNumber_ = 0;
     TUserWords userWords_;
     std::int32_t userFileSize_ = 0;

@@ -160,3 +160,23 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
         EXPECT_TRUE(result.out.isEmpty()) << row.name;
     }
 }
+
+// The dictionary cut short by another program while a session has it open: an error and status 2.
+TEST_F(QuelmSpell, DictionaryCutShortDuringASessionEndsWithStatusTwo) {
+    const QString english = folder.filePath(QStringLiteral("ENGLISH.DCT"));
+    ASSERT_TRUE(QFile::copy(ToolDir + QStringLiteral("/ENGLISH.DCT"), english));
+    QProcess process;
+    process.start(ToolDir + QStringLiteral("/quelm-spell"),
+                  {QStringLiteral("-a"), QStringLiteral("-d"), english});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write("the\n");
+    while (process.state() == QProcess::Running && !process.readAllStandardOutput().contains("*"))
+        process.waitForReadyRead(10000);
+    ASSERT_TRUE(QFile::resize(english, 600));
+    process.write("zebra quietly juggling xylophones beyond mountains\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("ENGLISH.DCT: Dictionary Corrupt."));
+}
