@@ -17,16 +17,25 @@ namespace {
 const char* const Banner =
     "@(#) International Ispell Version 3.1.20 (but really quelm-spell " QUELM_VERSION ")\n";
 
-// Offsets count characters, not UTF-16 units.
-int characterOffset(const QString& line, int start) {
-    int offset = 0;
-    for (int i = 0; i < start; ++i) {
-        if (!line[i].isLowSurrogate()) {
-            ++offset;
+// Offsets count characters, not UTF-16 units. Words come in order, so the count goes on from the
+// last word instead of starting again at the beginning of the line.
+class CharacterOffset {
+public:
+    explicit CharacterOffset(const QString& line) : line_(line) {}
+    int at(int unit) {
+        for (; unit_ < unit; ++unit_) {
+            if (!line_[unit_].isLowSurrogate()) {
+                ++offset_;
+            }
         }
+        return offset_;
     }
-    return offset;
-}
+
+private:
+    const QString& line_;
+    int unit_ = 0;
+    int offset_ = 0;
+};
 
 bool readLine(std::FILE* in, std::string& line) {
     line.clear();
@@ -111,6 +120,7 @@ private:
     bool check(const QString& line, int from) {
         std::string report;
         const QString text = line.mid(from);
+        CharacterOffset characterOffset(line);
         scanCheckedWords(text, [&](const ScannedWord& word) {
             if (accepted_.count(lookupForm(word.oem)) || dictionary_.Lookup(word.oem)) {
                 if (!terse_) {
@@ -119,7 +129,7 @@ private:
                 return;
             }
             const QString original = word.text.toString();
-            const int offset = characterOffset(line, from + word.start);
+            const int offset = characterOffset.at(from + word.start);
             const QStringList suggestions =
                 maxSuggestions_ > 0
                     ? GetSuggestions(dictionary_, OemToDisplay(word.oem), maxSuggestions_)
