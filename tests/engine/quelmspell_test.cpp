@@ -62,6 +62,14 @@ TEST_F(QuelmSpell, ListsUnknownWordsAsTheCheckMeetsThem) {
     EXPECT_EQ(result.out, QStringLiteral("hat\nCafe\nwrld\ndont’\nhat\n"));
 }
 
+// No ASCII separator for far longer than one read of the input: no-break spaces between words.
+TEST_F(QuelmSpell, ListCarriesAWordAcrossItsReadBoundary) {
+    const QString pair = QString::fromUtf8("café\u00a0wrld\u00a0");
+    const ToolRun result = spell({QStringLiteral("-l")}, pair.repeated(10000).toUtf8());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("wrld\n").repeated(10000));
+}
+
 TEST_F(QuelmSpell, UserDictionaryWordsAreKnown) {
     QFile user(userDictionary);
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
