@@ -176,6 +176,11 @@ void TDictionary::Close() {
     releaseMain();
 }
 
+void TDictionary::CloseDiscardingAddedWords() {
+    userWordsChanged_ = false;
+    releaseMain();
+}
+
 bool TDictionary::AddWord(const std::string& word) {
     const std::string cut = word.substr(0, MaxWordLength);
     if (Lookup(cut))

@@ -44,6 +44,9 @@ public:
     void Open(std::unique_ptr<DictionarySource> source, const QString& userDictionaryFile);
     // Writes the user dictionary when words were added, then closes the main dictionary.
     void Close();
+    // Closes without writing: words added since the user dictionary was last saved are not
+    // written. For clients that save when they choose (the ispell pipe's '#').
+    void CloseDiscardingAddedWords();
 
     // Word in code page 437. False when it is known already.
     bool AddWord(const std::string& word);

@@ -102,6 +102,18 @@ TEST_F(UserDictionary, SameSizeEditElsewhereIsNotOverwritten) {
     EXPECT_EQ(readFile(userPath()), "first\r\nmine\r\nother\r\n");
 }
 
+TEST_F(UserDictionary, CloseDiscardingAddedWordsWritesOnlyWhatWasSaved) {
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.AddWord("saved"));
+    dictionary.SaveUserDictionary();
+    EXPECT_TRUE(dictionary.AddWord("unsaved"));
+    dictionary.CloseDiscardingAddedWords();
+    EXPECT_FALSE(dictionary.IsOpen());
+    ASSERT_TRUE(open());
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "saved\r\n");
+}
+
 TEST_F(UserDictionary, NothingIsWrittenWithoutAnAddedWord) {
     ASSERT_TRUE(open());
     dictionary.Close();

@@ -70,7 +70,13 @@ int run(int argc, char** argv) {
                      qPrintable(in.errorString()));
         return 1;
     }
-    const WordListResult list = readWordList(in.readAll());
+    const QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "mkdct: cannot read %s: %s\n", qPrintable(input),
+                     qPrintable(in.errorString()));
+        return 1;
+    }
+    const WordListResult list = readWordList(text);
     const DctLayout layout = buildDct(list.words);
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly) || out.write(layout.file) != layout.file.size() ||
