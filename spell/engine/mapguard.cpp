@@ -65,7 +65,7 @@ bool installHandler() {
     std::call_once(once, [] {
         struct sigaction action = {};
         action.sa_sigaction = onBusError;
-        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         installed = sigaction(SIGBUS, &action, &previousAction) == 0;
     });
