@@ -27,7 +27,8 @@ class Prompts;
 // Every node number that does not lie in the file, and every sibling run longer than one list can
 // be, throws TEDictionaryCorrupt, so a walk over a hostile file ends with an error instead of
 // reading out of bounds. A walk must still bound its own depth (words are at most 50 letters):
-// a cycle of Child links is only caught that way.
+// a cycle of Child links is only caught that way. A file cut short while it is open is
+// TEDictionaryCorrupt too, at the next lookup or block change that meets it.
 class TDictionary {
 public:
     // Shows the programmer-error box and throws TEDictionaryInUse while another one exists.
