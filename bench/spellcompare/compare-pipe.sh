@@ -16,6 +16,8 @@ command -v aspell >/dev/null || { echo "compare-pipe: aspell is missing (scripts
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# quelm-spell without -p reads the editor's user dictionary; the measured one has none.
+export XDG_DATA_HOME=$work/data
 
 files=()
 for f in "$fortunes"/*; do
