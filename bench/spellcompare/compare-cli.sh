@@ -20,6 +20,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# quelm-spell without -p reads the editor's user dictionary; the measured one has none.
+export XDG_DATA_HOME=$work/data
 
 # The plain fortune files, as the benchmark reads them: no .dat indexes, no .u8 links.
 files=()

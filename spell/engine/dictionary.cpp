@@ -88,7 +88,7 @@ void TDictionary::Open(std::unique_ptr<DictionarySource> source,
                        const QString& userDictionaryFile) {
     if (isOpen_)
         Close();
-    dictionaryFile_.clear();
+    dictionaryFile_ = source->fileName();
     openSource(std::move(source));
     try {
         userDictionaryFile_ = userDictionaryFile;
@@ -115,6 +115,7 @@ void TDictionary::openSource(std::unique_ptr<DictionarySource> source) {
         nodeCount_ = std::uint32_t(std::min<qint64>(nodeBytes / dct::NodeSize, dct::MaxNodes));
         if (const char* map = source->mappedBytes()) {
             mappedNodes_ = reinterpret_cast<const unsigned char*>(map + dct::HeaderSize);
+            mapLost_ = source->mapLost();
             // Only whole blocks, and none with a node past the last node number.
             mappedBlocks_ = std::uint32_t(std::min<qint64>(
                 nodeBytes / dct::BlockSizeBytes, dct::MaxNodes / dct::EntriesPerBlockCount));
@@ -157,6 +158,7 @@ void TDictionary::releaseMain() {
     heldEnd_ = nullptr;
     mappedNodes_ = nullptr;
     mappedBlocks_ = 0;
+    mapLost_ = nullptr;
     file_.reset();
     block_.reset();
     nodeCount_ = 0;
@@ -171,6 +173,11 @@ void TDictionary::Close() {
         releaseMain();
         throw;
     }
+    releaseMain();
+}
+
+void TDictionary::CloseDiscardingAddedWords() {
+    userWordsChanged_ = false;
     releaseMain();
 }
 
@@ -211,9 +218,13 @@ void TDictionary::LoadBlock(std::int16_t b) {
     if (b >= 0) {
         got = file_->read(dct::HeaderSize + qint64(b) * dct::BlockSizeBytes, block_->data(),
                           dct::BlockSizeBytes);
-        heldEnd_ += std::clamp<qint64>(qint64(nodeCount_) - qint64(b) * dct::EntriesPerBlockCount,
-                                       0, dct::EntriesPerBlockCount) *
-                    dct::NodeSize;
+        const qint64 nodes =
+            std::clamp<qint64>(qint64(nodeCount_) - qint64(b) * dct::EntriesPerBlockCount, 0,
+                               dct::EntriesPerBlockCount);
+        // Fewer bytes than the file held when it was opened: it has been cut short since.
+        if (got < nodes * dct::NodeSize)
+            throwCorrupt();
+        heldEnd_ += nodes * dct::NodeSize;
     }
     std::fill(block_->begin() + got, block_->end(), 0);
     blockNumber_ = b;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ class Prompts;
 // Every node number that does not lie in the file, and every sibling run longer than one list can
 // be, throws TEDictionaryCorrupt, so a walk over a hostile file ends with an error instead of
 // reading out of bounds. A walk must still bound its own depth (words are at most 50 letters):
-// a cycle of Child links is only caught that way.
+// a cycle of Child links is only caught that way. A file cut short while it is open is
+// TEDictionaryCorrupt too, at the next lookup or block change that meets it.
 class TDictionary {
 public:
     // Shows the programmer-error box and throws TEDictionaryInUse while another one exists.
@@ -43,6 +45,9 @@ public:
     void Open(std::unique_ptr<DictionarySource> source, const QString& userDictionaryFile);
     // Writes the user dictionary when words were added, then closes the main dictionary.
     void Close();
+    // Closes without writing: words added since the user dictionary was last saved are not
+    // written. For clients that save when they choose (the ispell pipe's '#').
+    void CloseDiscardingAddedWords();
 
     // Word in code page 437. False when it is known already.
     bool AddWord(const std::string& word);
@@ -100,10 +105,17 @@ private:
             LoadBlock(b);
     }
     void viewBlock(std::int16_t b) {
+        checkMap();
         held_ = mappedNodes_ + b * dct::BlockSizeBytes;
         heldEnd_ = held_ + dct::BlockSizeBytes;
         blockNumber_ = b;
     }
+    // A map whose file was cut short reads as zeros; the next block change or lookup says so.
+    void checkMap() const {
+        if (mapLost_ && mapLost_->load(std::memory_order_relaxed))
+            throwCorrupt();
+    }
+    bool lookupMain(const char* form, int length);
     const unsigned char* findLetterPastBlock(std::uint32_t first, std::uint32_t next, char letter);
     void openSource(std::unique_ptr<DictionarySource> source);
     void checkRootList();
@@ -124,6 +136,7 @@ private:
     const unsigned char* heldEnd_ = nullptr;
     const unsigned char* mappedNodes_ = nullptr;
     std::uint32_t mappedBlocks_ = 0;
+    const std::atomic<bool>* mapLost_ = nullptr;
     std::int32_t blockNumber_ = 0;
     TUserWords userWords_;
     std::int32_t userFileSize_ = 0;

@@ -1,6 +1,7 @@
 #include "spell/engine/dictionarysource.h"
 
 #include "spell/engine/dictionaryerrors.h"
+#include "spell/engine/mapguard.h"
 
 #include <QFile>
 #include <algorithm>
@@ -40,9 +41,19 @@ public:
         size_ = file_.size();
         if (size_ > 0)
             map_ = reinterpret_cast<const char*>(file_.map(0, size_));
+        if (map_) {
+            guard_ = std::make_unique<MapGuard>(map_, size_);
+            if (!guard_->isActive()) {
+                guard_.reset();
+                file_.unmap(reinterpret_cast<uchar*>(const_cast<char*>(map_)));
+                map_ = nullptr;
+            }
+        }
     }
     qint64 size() const override { return size_; }
     const char* mappedBytes() const override { return map_; }
+    const std::atomic<bool>* mapLost() const override { return guard_ ? guard_->lost() : nullptr; }
+    QString fileName() const override { return file_.fileName(); }
     qint64 read(qint64 offset, char* to, qint64 length) override {
         if (map_)
             return copyFrom(map_, size_, offset, to, length);
@@ -62,6 +73,7 @@ private:
     QFile file_;
     qint64 size_ = 0;
     const char* map_ = nullptr;
+    std::unique_ptr<MapGuard> guard_; // after file_, so that it goes before the map does
 };
 
 } // namespace

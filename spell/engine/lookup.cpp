@@ -31,6 +31,12 @@ bool TDictionary::Lookup(const std::string& word) {
         return true;
     if (!file_)
         return false;
+    const bool found = lookupMain(form, length);
+    checkMap();
+    return found;
+}
+
+bool TDictionary::lookupMain(const char* form, int length) {
     std::uint32_t n = 1;
     for (int i = 0; i < length; ++i) {
         const TDictNode node = FindLetter(n, form[i]);

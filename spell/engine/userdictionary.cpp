@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -65,9 +66,34 @@ std::vector<std::string> TUserWords::words() const {
     return result;
 }
 
+// Sorted once and merged, so that a file in any order loads in O(n log n): inserting line by line
+// moved the whole list for every line of a file that was not in order already.
 void TUserWords::addLines(const QByteArray& text) {
-    for (const std::string& line : userDictionaryLines(text))
-        add(line);
+    std::vector<Entry> lines;
+    for (std::string& line : userDictionaryLines(text)) {
+        QString key = unicodeForm(line);
+        lines.push_back(Entry{std::move(line), std::move(key)});
+    }
+    const auto less = [this](const Entry& a, const Entry& b) { return compare(a.key, b.key) < 0; };
+    // Of equal lines the first in the file stays, as adding them in turn would keep it.
+    std::stable_sort(lines.begin(), lines.end(), less);
+    lines.erase(
+        std::unique(lines.begin(), lines.end(),
+                    [this](const Entry& a, const Entry& b) { return compare(a.key, b.key) == 0; }),
+        lines.end());
+    std::vector<Entry> merged;
+    merged.reserve(entries_.size() + lines.size());
+    auto line = lines.begin();
+    for (Entry& entry : entries_) {
+        for (; line != lines.end() && less(*line, entry); ++line)
+            merged.push_back(std::move(*line));
+        // An entry already there wins over an equal line.
+        if (line != lines.end() && !less(entry, *line))
+            ++line;
+        merged.push_back(std::move(entry));
+    }
+    std::move(line, lines.end(), std::back_inserter(merged));
+    entries_ = std::move(merged);
 }
 
 QByteArray TUserWords::toText() const {

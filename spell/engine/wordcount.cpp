@@ -1,32 +1,42 @@
 #include "wordcount.h"
 #include "buffer.h"
 
+#include "charsets.h"
+
 #include <QCoreApplication>
+#include <QSet>
 
 #include <string>
-#include <unordered_set>
+
+namespace {
+
+// The word as the user words compare it: letter case ignored for every letter, accented ones too
+// (ÉTÉ and été are one word), accents kept (été and ete are two).
+QString uniqueKey(const std::string& word) {
+    QString text;
+    text.reserve(qsizetype(word.size()));
+    for (const char c : word) {
+        text.append(QChar(cp437ToUnicode(static_cast<unsigned char>(c))));
+    }
+    return text.toCaseFolded();
+}
+
+} // namespace
 
 void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress) {
     ResetPosition();
     Words = 0;
     Unique = 0;
-    // Words are upper-cased (a-z) before they are listed, so equal entries are equal regardless
-    // of letter case.
-    std::unordered_set<std::string> listed;
+    QSet<QString> listed;
     if (!progress.isVisible()) {
         progress.show();
     }
     std::string word;
     do {
         word = NextWord();
-        for (char& ch : word) {
-            if (ch >= 'a' && ch <= 'z') {
-                ch = static_cast<char>(ch - 'a' + 'A');
-            }
-        }
         if (!word.empty()) {
             ++Words;
-            listed.insert(word);
+            listed.insert(uniqueKey(word));
         }
         progress.update(Words, static_cast<int>(listed.size()));
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "support/core/scriptedprompts.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace dictionarytest;
@@ -102,6 +103,30 @@ TEST(DictionaryHostileFiles, ShortFilesAreAFileError) {
     empty.close();
     EXPECT_THROW(dictionary.Open(empty.fileName(), "USERDCT.TXT"), TEDictionaryFileError);
     EXPECT_FALSE(dictionary.IsOpen());
+}
+
+// Whichever way the dictionary was opened, the message says which file it could not read.
+TEST(DictionaryHostileFiles, FileErrorNamesTheFile) {
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SHORT.DCT");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rawDictionary({}).left(40));
+    file.close();
+    const std::function<void()> opens[] = {
+        [&] { dictionary.Open(path, "USERDCT.TXT"); },
+        [&] { dictionary.Open(fileDictionarySource(path), QString()); },
+    };
+    for (const auto& open : opens) {
+        try {
+            open();
+            ADD_FAILURE() << "opened a file shorter than its header";
+        } catch (const TEDictionaryFileError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path)) << error.what();
+        }
+    }
 }
 
 TEST(DictionaryHostileFiles, NodeAccessOutsideTheFileIsCorrupt) {

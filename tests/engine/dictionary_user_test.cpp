@@ -63,6 +63,19 @@ TEST_F(UserDictionary, WrittenSortedIgnoringCaseWithoutDuplicates) {
     EXPECT_EQ(readFile(userPath()), "\r\nApple\r\nbanana\r\nmango\r\nZorblat\r\n");
 }
 
+// Lines are sorted once and merged: the entry already there wins over an equal line, and of equal
+// lines the first in the file.
+TEST(UserWords, LinesInAnyOrderMergeKeepingTheFirstOfEqualWords) {
+    TUserWords words;
+    words.add("Beta");
+    words.add("delta");
+    words.addLines("gamma\nBETA\nepsilon\nalpha\nbeta\nAlpha\nDELTA\naa");
+    EXPECT_EQ(words.words(),
+              (std::vector<std::string>{"aa", "alpha", "Beta", "delta", "epsilon", "gamma"}));
+    EXPECT_TRUE(words.contains("ALPHA"));
+    EXPECT_FALSE(words.add("EPSILON"));
+}
+
 TEST_F(UserDictionary, ZeroByteEndsTheText) {
     writeFile(userPath(), QByteArray("alpha\r\nbeta\0gamma\r\n", 20));
     ASSERT_TRUE(open());
@@ -87,6 +100,18 @@ TEST_F(UserDictionary, SameSizeEditElsewhereIsNotOverwritten) {
     writeFile(userPath(), "other\r\n");
     dictionary.Close();
     EXPECT_EQ(readFile(userPath()), "first\r\nmine\r\nother\r\n");
+}
+
+TEST_F(UserDictionary, CloseDiscardingAddedWordsWritesOnlyWhatWasSaved) {
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.AddWord("saved"));
+    dictionary.SaveUserDictionary();
+    EXPECT_TRUE(dictionary.AddWord("unsaved"));
+    dictionary.CloseDiscardingAddedWords();
+    EXPECT_FALSE(dictionary.IsOpen());
+    ASSERT_TRUE(open());
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "saved\r\n");
 }
 
 TEST_F(UserDictionary, NothingIsWrittenWithoutAnAddedWord) {

@@ -16,12 +16,27 @@ TEST(Mkdct, WordListKeepsWhatALookupCanFind) {
     const WordListResult list = readWordList("The\nthe\r\n  dog's\nwell-known\n\xe2\x82\xacuro\n"
                                              "caf\xc3\xa9\n\n" +
                                              QByteArray(51, 'x') + "\n");
-    EXPECT_EQ(list.words, (std::vector<std::string>{oem("café"), "the"}));
+    EXPECT_EQ(list.words, (std::vector<std::string>{oem("café"), "dog", "the"}));
     EXPECT_EQ(list.duplicates, 1);
-    EXPECT_EQ(dropped(list, DropReason::Possessive), std::vector<QByteArray>{"dog's"});
     EXPECT_EQ(dropped(list, DropReason::NotWordChar), std::vector<QByteArray>{"well-known"});
     EXPECT_EQ(dropped(list, DropReason::NotInCodePage).size(), 1u);
     EXPECT_EQ(dropped(list, DropReason::TooLong).size(), 1u);
+}
+
+// A lookup strips a final 's, so the word before it is what a dictionary stores for the line.
+TEST(Mkdct, PossessiveLineStoresItsWordWhenNotListedOtherwise) {
+    const WordListResult list =
+        readWordList("Kinko's\nMcDonald's\ndog\ndog's\nJones's's\n's\nPJ's\n");
+    EXPECT_EQ(list.words, (std::vector<std::string>{"dog", "jones's", "kinko", "mcdonald", "pj"}));
+    EXPECT_EQ(list.possessives, 5);
+    EXPECT_EQ(list.possessiveBases,
+              (std::vector<QByteArray>{"Kinko's", "McDonald's", "Jones's's", "PJ's"}));
+    EXPECT_EQ(dropped(list, DropReason::Possessive), std::vector<QByteArray>{"'s"});
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    openBytes(dictionary, buildDct(list.words).file);
+    for (const char* word : {"Kinko's", "McDonald's", "PJ's", "dog's", "Jones's's"})
+        EXPECT_TRUE(dictionary.Lookup(word)) << word;
 }
 
 // Walks every list of the tree: letters unique per list, root within its limit, runs in one block.

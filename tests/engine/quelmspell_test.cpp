@@ -1,32 +1,11 @@
+#include "engine/quelmspell_fixture.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+using namespace quelmspelltest;
 
 namespace {
-
-const QString ToolDir = QStringLiteral(QUELM_BIN_DIR);
-
-struct ToolRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-ToolRun run(const QString& program, const QStringList& arguments, const QByteArray& input = {},
-            const QString& workingFolder = {}) {
-    QProcess process;
-    process.setWorkingDirectory(workingFolder);
-    process.start(ToolDir + QLatin1Char('/') + program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // A dictionary that mkdct makes of the fixture word list, in a folder of its own.
 class QuelmSpell : public testing::Test {
@@ -39,6 +18,10 @@ protected:
         ASSERT_EQ(made.status, 0) << made.err.toStdString();
     }
 
+    ToolRun run(const QString& program, const QStringList& arguments,
+                const QByteArray& input = {}) {
+        return runTool(program, arguments, input, folder.path());
+    }
     ToolRun spell(const QStringList& arguments, const QByteArray& input) {
         return run(QStringLiteral("quelm-spell"),
                    QStringList{QStringLiteral("-d"), dictionary} + arguments, input);
@@ -62,6 +45,14 @@ TEST_F(QuelmSpell, ListsUnknownWordsAsTheCheckMeetsThem) {
                                           .toUtf8());
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, QStringLiteral("hat\nCafe\nwrld\ndont’\nhat\n"));
+}
+
+// No ASCII separator for far longer than one read of the input: no-break spaces between words.
+TEST_F(QuelmSpell, ListCarriesAWordAcrossItsReadBoundary) {
+    const QString pair = QString::fromUtf8("café\u00a0wrld\u00a0");
+    const ToolRun result = spell({QStringLiteral("-l")}, pair.repeated(10000).toUtf8());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("wrld\n").repeated(10000));
 }
 
 TEST_F(QuelmSpell, UserDictionaryWordsAreKnown) {
@@ -147,9 +138,16 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
         {"empty dictionary",
          {QStringLiteral("-d"), empty.fileName(), QStringLiteral("-a")},
          QStringLiteral("EMPTY.DCT")},
-        {"unknown bare name",
-         {QStringLiteral("-d"), QStringLiteral("NOSUCH.DCT"), QStringLiteral("-l")},
-         QStringLiteral("cannot open dictionary")},
+        {"no dictionary of that name",
+         {QStringLiteral("-d"), QStringLiteral("NOSUCH"), QStringLiteral("-l")},
+         QStringLiteral("cannot open dictionary NOSUCH: no such file")},
+        {"folder for a dictionary",
+         {QStringLiteral("-d"), folder.path(), QStringLiteral("-l")},
+         QStringLiteral("it is a folder")},
+        {"folder for a user dictionary",
+         {QStringLiteral("-d"), dictionary, QStringLiteral("-l"), QStringLiteral("-p"),
+          folder.path()},
+         QStringLiteral("Cannot read user dictionary ") + folder.path()},
         {"no mode", {QStringLiteral("-d"), dictionary}, QStringLiteral("one of -l and -a")},
         {"bad count",
          {QStringLiteral("-d"), dictionary, QStringLiteral("-a"), QStringLiteral("-n"),
@@ -165,22 +163,95 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
     }
 }
 
-TEST_F(QuelmSpell, BareDictionaryNamesAndTheDefaultAreFoundWhereTheEditorKeepsThem) {
-    // Run from a folder holding no dictionary: the names resolve beside the tool.
+// The dictionary cut short by another program while a session has it open: an error and status 2.
+TEST_F(QuelmSpell, DictionaryCutShortDuringASessionEndsWithStatusTwo) {
+    const QString english = folder.filePath(QStringLiteral("ENGLISH.DCT"));
+    ASSERT_TRUE(QFile::copy(ToolDir + QStringLiteral("/ENGLISH.DCT"), english));
+    QProcess process;
+    useHome(process, folder.path());
+    process.start(ToolDir + QStringLiteral("/quelm-spell"),
+                  {QStringLiteral("-a"), QStringLiteral("-d"), english});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write("the\n");
+    while (process.state() == QProcess::Running && !process.readAllStandardOutput().contains("*"))
+        process.waitForReadyRead(10000);
+    ASSERT_TRUE(QFile::resize(english, 600));
+    process.write("zebra quietly juggling xylophones beyond mountains\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("ENGLISH.DCT: Dictionary Corrupt."));
+}
+
+TEST_F(QuelmSpell, BareDictionaryNameIsFoundWhereTheProgramKeepsItsDictionaries) {
     const struct {
-        const char* name;
-        QStringList arguments;
-        QString unknown;
+        const char* given;
+        const char* listed;
     } rows[] = {
-        {"no -d: ENGLISH.DCT", {QStringLiteral("-l")}, QStringLiteral("colour\n")},
-        {"bare name",
-         {QStringLiteral("-d"), QStringLiteral("BRITISH.DCT"), QStringLiteral("-l")},
-         QStringLiteral("color\n")},
+        {"ENGLISH", "colour\n"},    {"english", "colour\n"}, {"ENGLISH.DCT", "colour\n"},
+        {"BRITISH.DCT", "color\n"}, {"british", "color\n"},
     };
     for (const auto& row : rows) {
         const ToolRun result =
-            run(QStringLiteral("quelm-spell"), row.arguments, "color colour\n", folder.path());
-        EXPECT_EQ(result.status, 0) << row.name << ": " << result.err.toStdString();
-        EXPECT_EQ(result.out, row.unknown) << row.name;
+            run(QStringLiteral("quelm-spell"),
+                {QStringLiteral("-l"), QStringLiteral("-d"), QString::fromLatin1(row.given)},
+                "colour color\n");
+        EXPECT_EQ(result.status, 0) << row.given << ": " << result.err.toStdString();
+        EXPECT_EQ(result.out, QString::fromLatin1(row.listed)) << row.given;
     }
+}
+
+// What Emacs's ispell.el and flyspell.el send, in their order: the version check, the pipe with
+// the options they add, the buffer's parsing set-up, a word checked (ispell-word, flyspell),
+// "i" (insert, then save), "a" (accept for the session), "u" (insert in lower case, not saved),
+// a line checked in terse mode (ispell-region), and the large-region list.
+TEST_F(QuelmSpell, EmacsSessionAsIspellElSpeaksIt) {
+    const ToolRun version = run(QStringLiteral("quelm-spell"), {QStringLiteral("-vv")});
+    ASSERT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(
+        QStringLiteral("@(#) International Ispell Version 3.1.20 (but really quelm-spell ")))
+        << version.out.toStdString();
+
+    const ToolRun session = run(QStringLiteral("quelm-spell"),
+                                {QStringLiteral("-a"), QStringLiteral("-m"), QStringLiteral("-d"),
+                                 QStringLiteral("ENGLISH"), QStringLiteral("-B")},
+                                "!\n"
+                                "-\n"
+                                "%\n"
+                                "^wrld\n"
+                                "%\n"
+                                "^the\n"
+                                "*wrld\n"
+                                "#\n"
+                                "%\n"
+                                "^wrld\n"
+                                "@Qzzx\n"
+                                "%\n"
+                                "^Qzzx\n"
+                                "*zorblat\n"
+                                "!\n"
+                                "^the wrld Qzzx zorblat cta\n");
+    ASSERT_EQ(session.status, 0) << session.err.toStdString();
+    const QStringList out = lines(session.out);
+    ASSERT_EQ(out.size(), 12) << session.out.toStdString();
+    EXPECT_EQ(version.out.section(QLatin1Char('\n'), 0, 0), out[0]);
+    EXPECT_TRUE(out[1].startsWith(QStringLiteral("& wrld "))) << out[1].toStdString();
+    EXPECT_TRUE(out[1].contains(QStringLiteral(" 1: world, "))) << out[1].toStdString();
+    EXPECT_EQ(out.mid(2, 7), (QStringList{"", "*", "", "*", "", "*", ""}))
+        << session.out.toStdString();
+    // Terse: only the unknown word; the caret counts in the offset.
+    EXPECT_TRUE(out[9].startsWith(QStringLiteral("& cta "))) << out[9].toStdString();
+    EXPECT_TRUE(out[9].contains(QStringLiteral(" 23: "))) << out[9].toStdString();
+    EXPECT_EQ(out[10], QString());
+    QFile saved(editorUserDictionary(folder.path()));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "saved on # in the editor's data folder";
+    EXPECT_EQ(saved.readAll(), QByteArray("wrld\r\n")) << "zorblat was never saved";
+
+    const ToolRun region = run(QStringLiteral("quelm-spell"),
+                               {QStringLiteral("-l"), QStringLiteral("-d"),
+                                QStringLiteral("ENGLISH"), QStringLiteral("-B")},
+                               "The wrld and the cta and zorblat\n");
+    EXPECT_EQ(region.status, 0) << region.err.toStdString();
+    EXPECT_EQ(region.out, QStringLiteral("cta\nzorblat\n")) << "the saved word is known";
 }

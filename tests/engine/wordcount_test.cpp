@@ -43,11 +43,12 @@ TEST(CountWords, CountsEveryWordAndTheDistinctOnes) {
         {"empty", "", 0, 0},
         {"letter case", "The the THE", 3, 1},
         {"numbers and one letter words count", "a 1 A 1996", 4, 3},
-        {"accented letters keep their case",
-         "\x81"
+        {"accented capitals are the same word",
+         "l'\x82t\x82 \x90T\x90 \x82t\x82 \x81"
          "ber \x9a"
-         "ber",
-         2, 2},
+         "BER",
+         5, 3},
+        {"accents are not letter case", "\x82t\x82 ete", 2, 2},
         {"apostrophes and hyphens", "don't well-known don't", 4, 3},
     };
     for (const auto& row : rows) {

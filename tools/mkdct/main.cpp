@@ -19,7 +19,7 @@ const char* reasonText(DropReason reason) {
     case DropReason::NotWordChar:
         return "a character that separates words";
     case DropReason::Possessive:
-        return "a final 's (lookup strips it)";
+        return "nothing but 's";
     case DropReason::TooLong:
         return "longer than 50 characters";
     case DropReason::Count:
@@ -28,20 +28,29 @@ const char* reasonText(DropReason reason) {
     return "";
 }
 
+void printExamples(const std::vector<QByteArray>& lines, bool listAll) {
+    const size_t shown = listAll ? lines.size() : std::min<size_t>(lines.size(), examplesShown);
+    for (size_t i = 0; i < shown; ++i)
+        std::printf(" %s", lines[i].constData());
+    std::printf("%s\n", shown < lines.size() ? " ..." : "");
+}
+
 void printReport(const WordListResult& list, const DctLayout& layout, const QString& output,
                  bool listAll) {
     std::printf("%s: %d lines, kept %zu words (%d duplicates after folding A-Z)\n",
                 qPrintable(output), list.lines, list.words.size(), list.duplicates);
+    if (list.possessives > 0) {
+        std::printf("  %d with a final 's, found through the word before it; stored that word for "
+                    "%zu not listed otherwise:",
+                    list.possessives, list.possessiveBases.size());
+        printExamples(list.possessiveBases, listAll);
+    }
     for (int r = 0; r < int(DropReason::Count); ++r) {
         const auto& dropped = list.dropped[size_t(r)];
         if (dropped.empty())
             continue;
         std::printf("  dropped %zu with %s:", dropped.size(), reasonText(DropReason(r)));
-        const size_t shown =
-            listAll ? dropped.size() : std::min<size_t>(dropped.size(), examplesShown);
-        for (size_t i = 0; i < shown; ++i)
-            std::printf(" %s", dropped[i].constData());
-        std::printf("%s\n", shown < dropped.size() ? " ..." : "");
+        printExamples(dropped, listAll);
     }
     std::printf("  %u nodes in %u lists, %u padding slots, %lld bytes\n", layout.nodes,
                 layout.lists, layout.padding, static_cast<long long>(layout.file.size()));
@@ -61,7 +70,13 @@ int run(int argc, char** argv) {
                      qPrintable(in.errorString()));
         return 1;
     }
-    const WordListResult list = readWordList(in.readAll());
+    const QByteArray text = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        std::fprintf(stderr, "mkdct: cannot read %s: %s\n", qPrintable(input),
+                     qPrintable(in.errorString()));
+        return 1;
+    }
+    const WordListResult list = readWordList(text);
     const DctLayout layout = buildDct(list.words);
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly) || out.write(layout.file) != layout.file.size() ||

@@ -9,7 +9,7 @@
 enum class DropReason {
     NotInCodePage, // a character code page 437 cannot hold
     NotWordChar,   // a space, hyphen or other separator inside the word
-    Possessive,    // ends in 's, which a lookup strips
+    Possessive,    // nothing but 's, which a lookup strips to nothing
     TooLong,       // more than 50 characters; a lookup would never see its end
     Count
 };
@@ -18,6 +18,10 @@ struct WordListResult {
     std::vector<std::string> words; // lookup form in code page 437, sorted, unique
     int lines = 0;
     int duplicates = 0; // kept lines equal to an earlier one after A-Z folding
+    // Lines ending in 's, which a lookup finds through the word before it; that word is stored
+    // for the lines in `possessiveBases`, whose word is not listed otherwise.
+    int possessives = 0;
+    std::vector<QByteArray> possessiveBases;
     std::array<std::vector<QByteArray>, int(DropReason::Count)> dropped;
 };
 

@@ -5,6 +5,8 @@
 #include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
 
+#include <QStringDecoder>
+
 #include <string>
 
 namespace {
@@ -12,27 +14,29 @@ namespace {
 // Input is checked a run at a time so that memory stays bounded for any input. Each run is held
 // three times over (bytes, UTF-16, code page 437); 32 KiB keeps that small and costs no speed.
 constexpr size_t ChunkBytes = 32 * 1024;
+// A word still going on at the end of a run is carried into the next one; only a word longer
+// than this is checked in pieces, so that one endless word cannot take all memory.
+constexpr qsizetype MaxCarried = 1024 * 1024;
 
-// Where a run may end: after the last ASCII separator (an ASCII byte is never part of a longer
-// UTF-8 sequence, and a separator ends any word), or, in a run that is one giant word, before
-// the last character (all of it when there is no character start at all: not UTF-8).
-size_t runEnd(const std::string& bytes) {
-    for (size_t i = bytes.size(); i > 0; --i) {
-        const auto byte = static_cast<unsigned char>(bytes[i - 1]);
-        if (byte < 0x80 && !isWordChar(byte)) {
+bool separates(QChar ch) {
+    char code = 0;
+    displayToOemInto(QStringView(&ch, 1), &code);
+    return !isWordChar(static_cast<unsigned char>(code));
+}
+
+// Where the run may end: just after its last separator, looking no further back than `from`
+// (what came before was carried because it holds none); 0 when there is none.
+qsizetype runEnd(const QString& text, qsizetype from) {
+    for (qsizetype i = text.size(); i > from; --i) {
+        if (separates(text[i - 1])) {
             return i;
         }
     }
-    size_t end = bytes.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return end > 0 ? end : bytes.size();
+    return 0;
 }
 
-bool listUnknown(TDictionary& dictionary, std::string_view bytes, std::FILE* out) {
+bool listUnknown(TDictionary& dictionary, const QString& text, std::FILE* out) {
     std::string report;
-    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     scanCheckedWords(text, [&](const ScannedWord& word) {
         if (!dictionary.Lookup(word.oem)) {
             report += word.text.toUtf8().toStdString();
@@ -45,19 +49,24 @@ bool listUnknown(TDictionary& dictionary, std::string_view bytes, std::FILE* out
 } // namespace
 
 bool runList(TDictionary& dictionary, std::FILE* in, std::FILE* out) {
-    std::string pending;
+    // Keeps a character cut by a run's end for the next run.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString pending;
     std::string block(ChunkBytes, '\0');
     size_t got = 0;
     while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
-        pending.append(block, 0, got);
-        if (pending.size() < ChunkBytes) {
-            continue;
+        const qsizetype carried = pending.size();
+        pending += decoder.decode(QByteArrayView(block.data(), qsizetype(got)));
+        qsizetype end = runEnd(pending, carried);
+        if (end == 0 && pending.size() > MaxCarried) {
+            end = pending.size();
         }
-        const size_t end = runEnd(pending);
-        if (!listUnknown(dictionary, std::string_view(pending).substr(0, end), out)) {
-            return false;
+        if (end > 0) {
+            if (!listUnknown(dictionary, pending.left(end), out)) {
+                return false;
+            }
+            pending.remove(0, end);
         }
-        pending.erase(0, end);
     }
     return !std::ferror(in) && listUnknown(dictionary, pending, out) && std::fflush(out) == 0;
 }

@@ -1,9 +1,9 @@
 // quelm-spell: checks UTF-8 text against a .DCT dictionary, as a word list (-l) or through the
-// ispell pipe protocol (-a).
+// ispell pipe protocol (-a), with the options editors pass to ispell.
+#include "dictionarypaths.h"
 #include "listmode.h"
 #include "pipemode.h"
 
-#include "platform/core/datapaths.h"
 #include "platform/core/prompts.h"
 #include "spell/engine/dictionary.h"
 #include "spell/engine/dictionaryerrors.h"
@@ -19,6 +19,7 @@ namespace {
 
 constexpr int DefaultSuggestions = 10;
 constexpr int MaxSuggestions = 255;
+const char* const DefaultDictionary = "ENGLISH";
 
 // Exit statuses.
 constexpr int Ok = 0;
@@ -40,38 +41,48 @@ int fail(int status, const QString& text) {
     return status;
 }
 
-// The dictionary `-d` names: a file as given when it is one or names a folder, else a bare name
-// such as BRITISH.DCT looked up where the editor finds its dictionaries; ENGLISH.DCT without -d.
-QString dictionaryFile(const QString& argument) {
-    const QString name = argument.isEmpty() ? QStringLiteral("ENGLISH.DCT") : argument;
-    if (name.contains(QLatin1Char('/')) || QFileInfo(name).isFile()) {
-        return name;
-    }
-    return platform::dictionaryPath(QCoreApplication::applicationDirPath() + QLatin1Char('/'),
-                                    name);
-}
-
 struct Options {
     QString dictionary;
     QString userDictionary;
+    // The editor's own user dictionary, whose folder may not exist yet.
+    bool defaultUserDictionary = false;
     int suggestions = DefaultSuggestions;
     bool list = false;
+    bool version = false;
 };
+
+// ispell options that mean nothing here (root/affix combinations, run-together words, input
+// formats, extra word characters); editors pass them, so they are taken and ignored.
+void addIgnoredOptions(QCommandLineParser& parser) {
+    for (const char* flag : {"m", "B", "C", "S"}) {
+        QCommandLineOption option(QString::fromLatin1(flag));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* valued : {"W", "T", "w"}) {
+        QCommandLineOption option(QString::fromLatin1(valued), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
 
 // The options, or an error text.
 QString parse(QCommandLineParser& parser, const QStringList& arguments, Options& options) {
     parser.setApplicationDescription(
-        QStringLiteral("Checks the spelling of UTF-8 text on standard input."));
+        QStringLiteral("Checks the spelling of UTF-8 text on standard input. The ispell options "
+                       "-m -B -C -S -W N -T FMT -w CHARS are accepted and ignored."));
     parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the ispell-style version line."));
     const QCommandLineOption dictionary(
         QStringLiteral("d"),
-        QStringLiteral("Main dictionary: a file, or a name such as BRITISH.DCT found where the "
-                       "editor keeps its dictionaries (default ENGLISH.DCT)."),
-        QStringLiteral("DICT.DCT"));
-    const QCommandLineOption user(QStringLiteral("p"),
-                                  QStringLiteral("User dictionary, one word per line."),
-                                  QStringLiteral("USERDCT.TXT"));
+        QStringLiteral("Main dictionary: a path, or a name (ENGLISH, BRITISH.DCT) looked up "
+                       "where the program keeps its dictionaries. Default ENGLISH."),
+        QStringLiteral("DICT"));
+    const QCommandLineOption user(
+        QStringLiteral("p"),
+        QStringLiteral("User dictionary, one word per line. Default: the editor's USERDCT.TXT."),
+        QStringLiteral("USERDCT.TXT"));
     const QCommandLineOption count(
         QStringLiteral("n"), QStringLiteral("Suggestions per unknown word (0-255, default 10)."),
         QStringLiteral("N"), QString::number(DefaultSuggestions));
@@ -79,11 +90,16 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
                                   QStringLiteral("List the unknown words, one per line."));
     const QCommandLineOption pipe(QStringLiteral("a"),
                                   QStringLiteral("Speak the ispell pipe protocol."));
-    parser.addOptions({dictionary, user, count, list, pipe});
+    parser.addOptions({version, dictionary, user, count, list, pipe});
+    addIgnoredOptions(parser);
     if (!parser.parse(arguments)) {
         return parser.errorText();
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+    if (parser.isSet(QStringLiteral("help"))) {
+        return {};
+    }
+    if (parser.isSet(version)) {
+        options.version = true;
         return {};
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -97,30 +113,54 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
     if (!isNumber || options.suggestions < 0 || options.suggestions > MaxSuggestions) {
         return QStringLiteral("-n wants a number from 0 to 255, not '%1'").arg(parser.value(count));
     }
-    options.dictionary = dictionaryFile(parser.value(dictionary));
-    options.userDictionary = parser.value(user);
+    options.dictionary =
+        findDictionary(parser.isSet(dictionary) ? parser.value(dictionary)
+                                                : QString::fromLatin1(DefaultDictionary));
+    options.defaultUserDictionary = !parser.isSet(user);
+    options.userDictionary =
+        options.defaultUserDictionary ? defaultUserDictionary() : parser.value(user);
     options.list = parser.isSet(list);
     return {};
 }
 
+// Words added in the pipe are written on '#' only, as ispell does; never on the way out.
+class OpenDictionary {
+public:
+    explicit OpenDictionary(TDictionary& dictionary) : dictionary_(dictionary) {}
+    ~OpenDictionary() { dictionary_.CloseDiscardingAddedWords(); }
+    OpenDictionary(const OpenDictionary&) = delete;
+    OpenDictionary& operator=(const OpenDictionary&) = delete;
+
+private:
+    TDictionary& dictionary_;
+};
+
 int run(const Options& options) {
-    if (!QFileInfo(options.dictionary).isFile()) {
-        return fail(
-            BadDictionaryOrUsage,
-            QStringLiteral("cannot open dictionary %1: no such file").arg(options.dictionary));
+    const QFileInfo file(options.dictionary);
+    if (!file.isFile()) {
+        return fail(BadDictionaryOrUsage,
+                    QStringLiteral("cannot open dictionary %1: %2")
+                        .arg(options.dictionary, file.isDir() ? QStringLiteral("it is a folder")
+                                                              : QStringLiteral("no such file")));
     }
     StderrPrompts prompts;
     TDictionary dictionary(prompts);
     try {
         dictionary.Open(fileDictionarySource(options.dictionary), options.userDictionary);
-    } catch (const std::exception& error) {
+    } catch (const TEDictionaryCorrupt& error) {
         return fail(BadDictionaryOrUsage, QStringLiteral("%1: %2").arg(
                                               options.dictionary, QString::fromUtf8(error.what())));
+    } catch (const TEDictionaryFileError& error) {
+        return fail(BadDictionaryOrUsage, QString::fromUtf8(error.what()));
     }
+    const OpenDictionary closer(dictionary);
     try {
-        const bool done = options.list ? runList(dictionary, stdin, stdout)
-                                       : runPipe(dictionary, options.suggestions, stdin, stdout);
-        dictionary.Close();
+        const QString folderToMake = options.defaultUserDictionary
+                                         ? QFileInfo(options.userDictionary).absolutePath()
+                                         : QString();
+        const bool done =
+            options.list ? runList(dictionary, stdin, stdout)
+                         : runPipe(dictionary, options.suggestions, folderToMake, stdin, stdout);
         if (!done) {
             return fail(Failed, QStringLiteral("cannot read the input or write the output"));
         }
@@ -148,8 +188,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("help"))) {
         parser.showHelp(Ok);
     }
-    if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+    if (options.version) {
+        return std::fputs(IspellBanner, stdout) >= 0 && std::fflush(stdout) == 0 ? Ok : Failed;
     }
     return run(options);
 }

@@ -7,26 +7,36 @@
 #include "spell/engine/lookup.h"
 #include "spell/engine/suggest.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <string>
 #include <unordered_set>
 
-namespace {
-
-const char* const Banner =
+const char* const IspellBanner =
     "@(#) International Ispell Version 3.1.20 (but really quelm-spell " QUELM_VERSION ")\n";
 
-// Offsets count characters, not UTF-16 units.
-int characterOffset(const QString& line, int start) {
-    int offset = 0;
-    for (int i = 0; i < start; ++i) {
-        if (!line[i].isLowSurrogate()) {
-            ++offset;
+namespace {
+
+// Offsets count characters, not UTF-16 units. Words come in order, so the count goes on from the
+// last word instead of starting again at the beginning of the line.
+class CharacterOffset {
+public:
+    explicit CharacterOffset(const QString& line) : line_(line) {}
+    int at(int unit) {
+        for (; unit_ < unit; ++unit_) {
+            if (!line_[unit_].isLowSurrogate()) {
+                ++offset_;
+            }
         }
+        return offset_;
     }
-    return offset;
-}
+
+private:
+    const QString& line_;
+    int unit_ = 0;
+    int offset_ = 0;
+};
 
 bool readLine(std::FILE* in, std::string& line) {
     line.clear();
@@ -42,8 +52,9 @@ bool readLine(std::FILE* in, std::string& line) {
 
 class PipeSession {
 public:
-    PipeSession(TDictionary& dictionary, int maxSuggestions, std::FILE* out)
-        : dictionary_(dictionary), maxSuggestions_(maxSuggestions), out_(out) {}
+    PipeSession(TDictionary& dictionary, int maxSuggestions, QString folderToMake, std::FILE* out)
+        : dictionary_(dictionary), maxSuggestions_(maxSuggestions),
+          folderToMake_(std::move(folderToMake)), out_(out) {}
 
     // Handles one input line; false when the output cannot be written.
     bool handle(const QString& line) {
@@ -100,6 +111,9 @@ private:
     // A user dictionary that cannot be written is reported; the session goes on, and the words
     // stay for the next save.
     void save() {
+        if (!folderToMake_.isEmpty()) {
+            QDir().mkpath(folderToMake_);
+        }
         try {
             dictionary_.SaveUserDictionary();
         } catch (const TEDictionaryFileError& error) {
@@ -111,6 +125,7 @@ private:
     bool check(const QString& line, int from) {
         std::string report;
         const QString text = line.mid(from);
+        CharacterOffset characterOffset(line);
         scanCheckedWords(text, [&](const ScannedWord& word) {
             if (accepted_.count(lookupForm(word.oem)) || dictionary_.Lookup(word.oem)) {
                 if (!terse_) {
@@ -119,7 +134,7 @@ private:
                 return;
             }
             const QString original = word.text.toString();
-            const int offset = characterOffset(line, from + word.start);
+            const int offset = characterOffset.at(from + word.start);
             const QStringList suggestions =
                 maxSuggestions_ > 0
                     ? GetSuggestions(dictionary_, OemToDisplay(word.oem), maxSuggestions_)
@@ -142,6 +157,7 @@ private:
 
     TDictionary& dictionary_;
     const int maxSuggestions_;
+    const QString folderToMake_;
     std::FILE* out_;
     std::unordered_set<std::string> accepted_;
     bool terse_ = false;
@@ -149,11 +165,12 @@ private:
 
 } // namespace
 
-bool runPipe(TDictionary& dictionary, int maxSuggestions, std::FILE* in, std::FILE* out) {
-    if (std::fputs(Banner, out) < 0 || std::fflush(out) != 0) {
+bool runPipe(TDictionary& dictionary, int maxSuggestions, const QString& folderToMake,
+             std::FILE* in, std::FILE* out) {
+    if (std::fputs(IspellBanner, out) < 0 || std::fflush(out) != 0) {
         return false;
     }
-    PipeSession session(dictionary, maxSuggestions, out);
+    PipeSession session(dictionary, maxSuggestions, folderToMake, out);
     std::string line;
     while (readLine(in, line)) {
         if (!session.handle(QString::fromStdString(line))) {

@@ -1,0 +1,81 @@
+#include "engine/dictionary_fixture.h"
+#include "support/core/scriptedprompts.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace dictionarytest;
+
+namespace {
+
+// Enough words for the tree to fill many pages of the file.
+std::vector<std::string> manyWords() {
+    std::vector<std::string> words;
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            for (const char* tail : {"", "x", "yz", "ing"})
+                words.push_back(std::string{a, b} + tail);
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// Every lookup finds its word or finds the file corrupt, and some do. Once a map has been found
+// cut short, no lookup answers any more.
+void expectFoundOrCorrupt(TDictionary& dictionary, const std::vector<std::string>& words,
+                          bool staysCorrupt) {
+    bool corrupt = false;
+    for (const std::string& word : words) {
+        try {
+            EXPECT_TRUE(dictionary.Lookup(word)) << word;
+            EXPECT_FALSE(corrupt && staysCorrupt) << word << " answered after the map was lost";
+        } catch (const TEDictionaryCorrupt&) {
+            corrupt = true;
+        }
+    }
+    EXPECT_TRUE(corrupt);
+}
+
+TEST(DictionaryChanged, FileCutShortUnderAnOpenDictionaryIsCorruptNotACrash) {
+    const std::vector<std::string> words = manyWords();
+    const QByteArray bytes = buildDct(words).file;
+    ASSERT_GT(bytes.size(), 4 * 4096);
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    QTemporaryDir folder;
+    openFrom(Source::MappedFile, dictionary, bytes, folder.path());
+    ASSERT_TRUE(dictionary.Lookup(words.back()));
+    ASSERT_TRUE(QFile::resize(dictionary.DictionaryFile(), dct::HeaderSize + dct::BlockSizeBytes));
+    expectFoundOrCorrupt(dictionary, words, true);
+}
+
+// Bytes that lose their tail after the header and the first block were read, as a file cut
+// short that is read a block at a time.
+class ShrinkingSource : public DictionarySource {
+public:
+    explicit ShrinkingSource(QByteArray bytes) : bytes_(std::move(bytes)), size_(bytes_.size()) {}
+    qint64 size() const override { return size_; }
+    qint64 read(qint64 offset, char* to, qint64 length) override {
+        if (++reads_ > 2)
+            bytes_.truncate(dct::HeaderSize + dct::BlockSizeBytes);
+        const qint64 n = std::clamp<qint64>(bytes_.size() - offset, 0, length);
+        std::memcpy(to, bytes_.constData() + offset, size_t(n));
+        return n;
+    }
+
+private:
+    QByteArray bytes_;
+    const qint64 size_;
+    int reads_ = 0;
+};
+
+TEST(DictionaryChanged, BlockReadShortOfTheOpenedSizeIsCorrupt) {
+    const std::vector<std::string> words = manyWords();
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    dictionary.Open(std::make_unique<ShrinkingSource>(buildDct(words).file), QString());
+    expectFoundOrCorrupt(dictionary, words, false);
+}
+
+} // namespace
