@@ -1,9 +1,9 @@
-#include "app/abortprint.h"
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
+#include "edit/abortprint.h"
 #include "platform/core/inisettingsbackend.h"
 #include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         return 0;
     prompts.setParentWidget(&window);
     dialogs.setParentWidget(&window);
-    TAbortPrint abortPrint(&window);
+    edit::TAbortPrint abortPrint(events, &window);
     TAbtQuelm95 about(&window);
     window.setDialogs(&abortPrint, &about);
 

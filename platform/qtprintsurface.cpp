@@ -1,0 +1,104 @@
+#include "platform/qtprintsurface.h"
+
+#include <QObject>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+QString printerDescription(const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty())
+        return printer.outputFileName();
+    if (!printer.printerName().isEmpty())
+        return printer.printerName();
+    return QObject::tr("the printer (none is chosen)");
+}
+
+} // namespace
+
+QtPrintSurface::QtPrintSurface(QPrinter& printer)
+    : printer_(printer), metrics_(QFont(), &printer) {}
+
+QtPrintSurface::~QtPrintSurface() {
+    if (painter_.isActive())
+        abortJob();
+}
+
+QSize QtPrintSurface::pageSize() const {
+    return printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
+}
+
+PageOrientation QtPrintSurface::orientation() const {
+    return printer_.pageLayout().orientation() == QPageLayout::Landscape
+               ? PageOrientation::Landscape
+               : PageOrientation::Portrait;
+}
+
+QSize QtPrintSurface::resolution() const {
+    return {printer_.resolution(), printer_.resolution()};
+}
+
+void QtPrintSurface::setFont(const QFont& font, const QColor& color) {
+    font_ = font;
+    color_ = color;
+    metrics_ = QFontMetrics(font_, &printer_);
+    if (painter_.isActive()) {
+        painter_.setFont(font_);
+        painter_.setPen(color_);
+    }
+}
+
+int QtPrintSurface::textWidth(const QString& text) const {
+    return metrics_.horizontalAdvance(text);
+}
+
+int QtPrintSurface::textHeight(const QString&) const {
+    return metrics_.height();
+}
+
+int QtPrintSurface::averageCharWidth() const {
+    return metrics_.averageCharWidth();
+}
+
+bool QtPrintSurface::beginJob(const QString& title) {
+    error_.clear();
+    printer_.setDocName(title);
+    if (!painter_.begin(&printer_))
+        return fail(QObject::tr("Cannot start printing on %1."));
+    // Metrics taken before the job may come from another resolution.
+    setFont(font_, color_);
+    return true;
+}
+
+bool QtPrintSurface::newPage() {
+    if (!printer_.newPage())
+        return fail(QObject::tr("Printing on %1 failed at a page break."));
+    return true;
+}
+
+bool QtPrintSurface::endJob() {
+    if (!painter_.isActive())
+        return true;
+    const bool ended = painter_.end();
+    if (!ended || printer_.printerState() == QPrinter::Error)
+        return fail(QObject::tr("Printing on %1 failed."));
+    return true;
+}
+
+void QtPrintSurface::abortJob() {
+    printer_.abort();
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void QtPrintSurface::drawText(QPoint topLeft, const QString& text) {
+    painter_.drawText(topLeft.x(), topLeft.y() + metrics_.ascent(), text);
+}
+
+bool QtPrintSurface::fail(const QString& what) {
+    error_ = what.arg(printerDescription(printer_));
+    return false;
+}
+
+} // namespace platform
