@@ -44,6 +44,7 @@ bool RecordingPrintSurface::endJob() {
 
 void RecordingPrintSurface::abortJob() {
     open_ = false;
+    pagesAtAbort_ = int(pages_.size());
     pages_.clear();
     ++aborted_;
 }

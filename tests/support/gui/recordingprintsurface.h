@@ -54,6 +54,8 @@ public:
     const std::vector<std::vector<Page>>& jobs() const { return jobs_; }
     const QStringList& jobTitles() const { return titles_; }
     int aborted() const { return aborted_; }
+    // How many pages the last aborted job had begun.
+    int pagesAtAbort() const { return pagesAtAbort_; }
     const QFont& font() const { return font_; }
     const QColor& color() const { return color_; }
     // The texts of one page, top to bottom as drawn.
@@ -65,6 +67,7 @@ private:
     std::vector<std::vector<Page>> jobs_;
     QStringList titles_;
     int aborted_ = 0;
+    int pagesAtAbort_ = 0;
     QFont font_;
     QColor color_;
     QString error_;
