@@ -197,12 +197,7 @@ void Printing::report(RunEnd end, platform::PrintSurface& surface) {
 void Printing::showProgress(bool shown) {
     if (!abortPrint_)
         return;
-    if (shown) {
-        abortPrint_->show();
-        abortPrint_->raise();
-    } else {
-        abortPrint_->hide();
-    }
+    abortPrint_->setVisible(shown);
 }
 
 bool Printing::progressCancelled() const {
