@@ -153,7 +153,7 @@ Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copi
     for (int copy = 1; copy <= copies; ++copy) {
         setTextFont(surface, true);
         for (int p = 0; p < pages; ++p) {
-            drawPage(surface, plan.pages[p]);
+            drawPlannedPage(surface, plan.pages[p]);
             const bool last = copy == copies && p == pages - 1;
             if (!last && !surface.newPage())
                 return RunEnd::Failed;
@@ -164,15 +164,6 @@ Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copi
         host_.events.processPending();
     }
     return surface.endJob() ? RunEnd::Done : RunEnd::Failed;
-}
-
-void Printing::drawPage(platform::PrintSurface& surface, const PlannedPage& page) {
-    if (page.header)
-        surface.drawText(page.header->at, page.header->text);
-    for (const PlacedText& line : page.lines)
-        surface.drawText(line.at, line.text);
-    if (page.footer)
-        surface.drawText(page.footer->at, page.footer->text);
 }
 
 void Printing::report(RunEnd end, platform::PrintSurface& surface) {
@@ -221,7 +212,7 @@ void Printing::renderPreview(QPrinter& shown) {
     for (size_t p = 0; p < plan.pages.size(); ++p) {
         if (p > 0 && !surface->newPage())
             break;
-        drawPage(*surface, plan.pages[p]);
+        drawPlannedPage(*surface, plan.pages[p]);
     }
     surface->endJob();
 }

@@ -84,7 +84,6 @@ private:
     std::shared_ptr<platform::PrintSurface> surface(QPrinter& printer);
     bool wideLinesAccepted(platform::PrintSurface& surface, const QStringList& lines);
     RunEnd printCopies(platform::PrintSurface& surface, int copies);
-    void drawPage(platform::PrintSurface& surface, const PlannedPage& page);
     void renderPreview(QPrinter& printer);
     void showProgress(bool shown);
     bool progressCancelled() const;

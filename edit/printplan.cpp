@@ -40,6 +40,15 @@ PageLayout pageLayoutFor(QSize page, platform::PageOrientation orientation) {
     return l;
 }
 
+void drawPlannedPage(platform::PrintSurface& surface, const PlannedPage& page) {
+    if (page.header)
+        surface.drawText(page.header->at, page.header->text);
+    for (const PlacedText& line : page.lines)
+        surface.drawText(line.at, line.text);
+    if (page.footer)
+        surface.drawText(page.footer->at, page.footer->text);
+}
+
 QString footerText(int page, int pageCount) {
     return QStringLiteral("Page %1 of %2").arg(page).arg(pageCount);
 }

@@ -83,6 +83,8 @@ struct PrintPlan {
     std::vector<PlannedPage> pages;
 };
 PrintPlan makePrintPlan(const PlanRequest& request);
+// Draws one planned page: header, lines, footer.
+void drawPlannedPage(platform::PrintSurface& surface, const PlannedPage& page);
 
 // "Page 2 of 5".
 QString footerText(int page, int pageCount);
