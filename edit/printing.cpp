@@ -64,8 +64,11 @@ void Printing::setAbortPrint(TAbortPrint* dialog) {
 }
 
 QPrinter& Printing::printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The print dialog names its PDF file after the document.
+        printer_->setDocName(jobTitle_);
+    }
     return *printer_;
 }
 

@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace platform {
 
@@ -18,8 +19,7 @@ namespace {
 // printer is offered.
 void sayWhenNoPrinter(QDialog& dialog) {
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        dialog.setWindowTitle(dialog.windowTitle() +
-                              QObject::tr(" - no printer is installed, print to a PDF file"));
+        dialog.setWindowTitle(dialog.windowTitle() + QObject::tr(" (no printer installed)"));
 }
 
 } // namespace
@@ -77,7 +77,8 @@ void QtDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinte
     QPrintPreviewDialog dialog(&printer, parent_);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* shown) { paint(*shown); });
-    dialog.resize(900, 1000);
+    if (const QScreen* screen = dialog.screen())
+        dialog.resize(QSize(900, 1000).boundedTo(screen->availableSize() * 0.9));
     dialog.exec();
 }
 

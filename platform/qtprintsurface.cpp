@@ -1,5 +1,6 @@
 #include "platform/qtprintsurface.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPrinter>
 
@@ -90,6 +91,10 @@ void QtPrintSurface::abortJob() {
     printer_.abort();
     if (painter_.isActive())
         painter_.end();
+    // Qt's PDF writer has no abort of its own and ends the file as a whole document of the pages
+    // so far; a dropped job leaves no file behind, as a spooler leaves no paper.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
+        QFile::remove(printer_.outputFileName());
 }
 
 void QtPrintSurface::drawText(QPoint topLeft, const QString& text) {

@@ -1,8 +1,10 @@
 #include "platform/qtprintsurface.h"
 #include "printing_fixture.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -114,6 +116,26 @@ TEST_F(PrintingTest, twoCopiesOfThreePagesToPdf) {
         EXPECT_NEAR(footer.topLeft.x(), footerAt.x(), 1.5);
         EXPECT_NEAR(footer.topLeft.y(), footerAt.y(), 1.5);
     }
+}
+
+TEST_F(PrintingTest, aCancelledPdfJobLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->setAbortPrint(&abortPrint);
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(pdf);
+    memo.setPlainText(numberedText(1000));
+    events.onPump = [this] {
+        if (abortPrint.isVisible())
+            abortPrint.CancelBtn->click();
+    };
+    prompts.expect(platform::MessageKind::Information, edit::PrintAbortedMessage,
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    printing->PrintFormatted(false);
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 } // namespace
