@@ -45,6 +45,7 @@ public:
     platform::MemoEdit* MainMemo() const { return layout_->MainMemo; }
     const WindowLayout& layout() const { return *layout_; }
     const Commands& commands() const { return *commands_; }
+    edit::Printing& printing() const { return *printing_; }
     const QuelmSettings& settings() const { return settings_; }
     QString programDir() const { return ProgramDir; }
     QString helpFilePath() const { return HelpFilePath; }
