@@ -99,6 +99,22 @@ void BM_PlanAndRenderToPdf(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
 }
 
+// The plan alone, without drawing: where the time of the run above does not go.
+void BM_PlanOnly(benchmark::State& state) {
+    const QStringList lines = sampleLines();
+    QPrinter printer(QPrinter::HighResolution);
+    platform::QtPrintSurface surface(printer);
+    surface.setFont(sampleFont(), Qt::black);
+    edit::PlanRequest request;
+    request.page = surface.pageSize();
+    request.lineHeight = surface.textHeight(edit::LineHeightSample);
+    request.textWidth = [&surface](const QString& text) { return surface.textWidth(text); };
+    request.lines = lines;
+    request.title = QStringLiteral("/home/ann/notes.txt");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(edit::makePrintPlan(request));
+}
+
 // The yardstick: Qt's own printing of the same text in the same font.
 void BM_QTextDocumentPrintToPdf(benchmark::State& state) {
     const QString text = sampleLines().join(QLatin1Char('\n'));
@@ -121,6 +137,7 @@ void BM_QTextDocumentPrintToPdf(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlanAndRenderToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlanOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QTextDocumentPrintToPdf)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
