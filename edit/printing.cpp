@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
 
@@ -96,6 +97,9 @@ PrintPlan Printing::planFor(platform::PrintSurface& surface) const {
 }
 
 void Printing::PrintFormatted(bool ShowDialog) {
+    if (running_)
+        return;
+    const QScopedValueRollback<bool> running(running_, true);
     abortedByUser_ = false;
     if (isBlank(host_.memo.toPlainText())) {
         host_.prompts.message(MessageKind::Information, NoTextToPrintMessage, Buttons::Ok);
@@ -199,6 +203,8 @@ bool Printing::progressCancelled() const {
 }
 
 void Printing::PrintPreview() {
+    if (running_)
+        return;
     if (isBlank(host_.memo.toPlainText())) {
         host_.prompts.message(MessageKind::Information, NoTextToPrintMessage, Buttons::Ok);
         return;
@@ -221,6 +227,8 @@ void Printing::renderPreview(QPrinter& shown) {
 }
 
 void Printing::PrintQuick() {
+    if (running_)
+        return;
     if (host_.prompts.message(MessageKind::Confirmation, PrintQuickQuestion, Buttons::OkCancel) !=
         Answer::Ok)
         return;
@@ -235,6 +243,8 @@ void Printing::PrintQuick() {
 }
 
 void Printing::PrintSelected() {
+    if (running_)
+        return;
     if (host_.memo.selection().length() == 0) {
         host_.prompts.message(MessageKind::Information, NoSelectionMessage, Buttons::Ok);
         return;
@@ -261,12 +271,16 @@ void Printing::PrintSelected() {
 }
 
 void Printing::EjectPage() {
+    if (running_)
+        return;
     const auto surface = this->surface(printer());
     if (!surface->beginJob(jobTitle_) || !surface->endJob())
         showPrinterError(*surface);
 }
 
 void Printing::PrintSetup() {
+    if (running_)
+        return;
     host_.dialogs.printerSetup(printer());
 }
 

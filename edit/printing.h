@@ -67,6 +67,9 @@ public:
     QPrinter& printer();
     bool abortedByUser() const { return abortedByUser_; }
 
+    // Formatted printing lets events through between pages; a printing command that arrives
+    // meanwhile (a shortcut, the toolbar) is ignored, so the job's printer stays as it began.
+
     // Print (true) and the toolbar's Print (false: no dialog, one copy, the current printer).
     void PrintFormatted(bool ShowDialog);
     void PrintPreview();
@@ -97,6 +100,7 @@ private:
     QPointer<TAbortPrint> abortPrint_;
     QString jobTitle_;
     bool abortedByUser_ = false;
+    bool running_ = false;
 };
 
 } // namespace edit

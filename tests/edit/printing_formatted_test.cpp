@@ -124,6 +124,27 @@ TEST_F(PrintingTest, cancelDuringPageTwoDropsTheJobAfterThatPage) {
     EXPECT_FALSE(printing->abortedByUser());
 }
 
+TEST_F(PrintingTest, printingCommandsArrivingBetweenPagesAreIgnored) {
+    memo.setPlainText(numberedText(3 * 54));
+    memo.setSelection(0, 4);
+    bool tried = false;
+    events.onPump = [&] {
+        if (!surface->jobOpen() || std::exchange(tried, true))
+            return;
+        printing->PrintFormatted(true);
+        printing->PrintQuick();
+        printing->PrintSelected();
+        printing->EjectPage();
+        printing->PrintSetup();
+        printing->PrintPreview();
+    };
+    printing->PrintFormatted(false);
+    EXPECT_TRUE(tried);
+    ASSERT_EQ(surface->jobs().size(), 1u);
+    EXPECT_EQ(surface->jobs()[0].size(), 3u);
+    EXPECT_EQ(surface->jobTitles().size(), 1);
+}
+
 TEST_F(PrintingTest, printerFailuresAreAMalfunction) {
     struct Case {
         const char* name;
