@@ -6,18 +6,6 @@
 
 namespace platform {
 
-namespace {
-
-QString printerDescription(const QPrinter& printer) {
-    if (!printer.outputFileName().isEmpty())
-        return printer.outputFileName();
-    if (!printer.printerName().isEmpty())
-        return printer.printerName();
-    return QObject::tr("the printer (none is chosen)");
-}
-
-} // namespace
-
 QtPrintSurface::QtPrintSurface(QPrinter& printer)
     : printer_(printer), metrics_(QFont(), &printer) {}
 
@@ -65,8 +53,15 @@ int QtPrintSurface::averageCharWidth() const {
 bool QtPrintSurface::beginJob(const QString& title) {
     error_.clear();
     printer_.setDocName(title);
-    if (!painter_.begin(&printer_))
+    const bool noFile =
+        printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty();
+    if (noFile || !painter_.begin(&printer_)) {
+        // A failed start can leave this Qt's printer marked active, and an active printer
+        // refuses every later change of file or printer: put it back to rest.
+        if (printer_.printerState() == QPrinter::Active)
+            printer_.abort();
         return fail(QObject::tr("Cannot start printing on %1."));
+    }
     // Metrics taken before the job may come from another resolution.
     setFont(font_, color_);
     return true;
@@ -102,7 +97,13 @@ void QtPrintSurface::drawText(QPoint topLeft, const QString& text) {
 }
 
 bool QtPrintSurface::fail(const QString& what) {
-    error_ = what.arg(printerDescription(printer_));
+    if (!printer_.outputFileName().isEmpty())
+        error_ = what.arg(printer_.outputFileName());
+    else if (!printer_.printerName().isEmpty())
+        error_ = what.arg(printer_.printerName());
+    else
+        error_ = QObject::tr("No printer is installed. To print to a PDF file, choose Print to "
+                             "File (PDF) in the Print dialog first.");
     return false;
 }
 

@@ -138,4 +138,24 @@ TEST_F(PrintingTest, aCancelledPdfJobLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
+    QTemporaryDir dir;
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    QPrinter& printer = printing->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    memo.setPlainText(QStringLiteral("text"));
+    prompts.expect(platform::MessageKind::Warning, edit::PrintMalfunctionMessage,
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    printing->PrintFormatted(false);
+
+    // As the print dialog would set it.
+    const QString pdf = dir.filePath(QStringLiteral("later.pdf"));
+    printer.setOutputFileName(pdf);
+    printing->PrintFormatted(false);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 } // namespace
