@@ -157,10 +157,12 @@ Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copi
     if (plan.linesPerPage <= 0)
         return RunEnd::Failed;
     const int pages = int(plan.pages.size());
+    // The print dialog's Reverse: each copy from its last page to its first.
+    const bool reverse = printer().pageOrder() == QPrinter::LastPageFirst;
     for (int copy = 1; copy <= copies; ++copy) {
         setTextFont(surface, true);
         for (int p = 0; p < pages; ++p) {
-            drawPlannedPage(surface, plan.pages[p]);
+            drawPlannedPage(surface, plan.pages[reverse ? pages - 1 - p : p]);
             const bool last = copy == copies && p == pages - 1;
             if (!last && !surface.newPage())
                 return RunEnd::Failed;

@@ -61,6 +61,8 @@ bool QtDialogs::print(QPrinter& printer, bool selectionOnly) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Copies are printed one after the other, each whole: always collated.
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOnly);
     printer.setPrintRange(selectionOnly ? QPrinter::Selection : QPrinter::AllPages);
     sayWhenNoPrinter(dialog);

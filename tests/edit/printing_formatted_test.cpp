@@ -52,6 +52,19 @@ TEST_F(PrintingTest, copiesFollowOneAnotherEachNumberedFromOne) {
     EXPECT_TRUE(abortPrint.isHidden());
 }
 
+TEST_F(PrintingTest, reverseOrderPrintsEachCopyFromItsLastPage) {
+    memo.setPlainText(numberedText(120));
+    dialogs.expectPrint(true, [](QPrinter& p) {
+        p.setCopyCount(2);
+        p.setPageOrder(QPrinter::LastPageFirst);
+    });
+    printing->PrintFormatted(true);
+    ASSERT_EQ(surface->jobs().size(), 1u);
+    EXPECT_EQ(footers(surface->jobs().front()),
+              (QStringList{"Page 3 of 3", "Page 2 of 3", "Page 1 of 3", "Page 3 of 3",
+                           "Page 2 of 3", "Page 1 of 3"}));
+}
+
 TEST_F(PrintingTest, toolbarPrintShowsNoDialogAndPrintsOneCopy) {
     memo.setPlainText(numberedText(60));
     printing->PrintFormatted(false);
