@@ -1,6 +1,7 @@
 #include "platform/qtprintsurface.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QPrinter>
 
@@ -77,8 +78,10 @@ bool QtPrintSurface::endJob() {
     if (!painter_.isActive())
         return true;
     const bool ended = painter_.end();
-    if (!ended || printer_.printerState() == QPrinter::Error)
+    if (!ended || printer_.printerState() == QPrinter::Error || !pdfComplete()) {
+        removePdfFile();
         return fail(QObject::tr("Printing on %1 failed."));
+    }
     return true;
 }
 
@@ -88,8 +91,31 @@ void QtPrintSurface::abortJob() {
         painter_.end();
     // Qt's PDF writer has no abort of its own and ends the file as a whole document of the pages
     // so far; a dropped job leaves no file behind, as a spooler leaves no paper.
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty())
-        QFile::remove(printer_.outputFileName());
+    removePdfFile();
+}
+
+bool QtPrintSurface::writesPdfFile() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+// Qt's PDF writer reports no write errors (a full disk ends the job as a success), so the file
+// must hold the end-of-file mark that the writer puts last.
+bool QtPrintSurface::pdfComplete() const {
+    if (!writesPdfFile())
+        return true;
+    QFile file(printer_.outputFileName());
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64 || !file.seek(file.size() - 64))
+        return false;
+    return file.read(64).contains("%%EOF");
+}
+
+// Only a plain file the job wrote goes: never a device or a link named as the output.
+void QtPrintSurface::removePdfFile() {
+    if (!writesPdfFile())
+        return;
+    const QFileInfo info(printer_.outputFileName());
+    if (info.isFile() && !info.isSymLink())
+        QFile::remove(info.filePath());
 }
 
 void QtPrintSurface::drawText(QPoint topLeft, const QString& text) {

@@ -36,6 +36,9 @@ public:
 
 private:
     bool fail(const QString& what);
+    bool writesPdfFile() const;
+    bool pdfComplete() const;
+    void removePdfFile();
 
     QPrinter& printer_;
     QPainter painter_;

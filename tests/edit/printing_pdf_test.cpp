@@ -2,6 +2,7 @@
 #include "printing_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -156,6 +157,20 @@ TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
     printer.setOutputFileName(pdf);
     printing->PrintFormatted(false);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(PrintingTest, aPdfThatCannotBeWrittenWholeIsAMalfunction) {
+    // Every write to /dev/full fails as on a full disk; Qt's PDF writer would call it a success.
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(QStringLiteral("/dev/full"));
+    memo.setPlainText(numberedText(200));
+    prompts.expect(platform::MessageKind::Warning, edit::PrintMalfunctionMessage,
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    printing->PrintFormatted(false);
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists()) << "a device is never removed";
 }
 
 } // namespace
