@@ -13,6 +13,7 @@ constexpr ItemDef fileItems[] = {
     {"mnuSaveAs", "Save &As...", "Ctrl+A", "Save text as new filename"},
     Separator,
     {"mnuPrint", "&Print", "Ctrl+P", "Print all text with preset margins"},
+    {"mnuPrintPreview", "Print Pre&view...", "", "Show the pages as Print will print them"},
     {"mnuHeaderFooter", "Add &Title && PgNum", "", "Add title and page number when printing text",
      InitState::Checked, true},
     {"EjectPrinterPage1", "&Eject Page", "Ctrl+E", "Eject one page from printer"},

@@ -1,4 +1,3 @@
-#include "app/abortprint.h"
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/commandline.h"
@@ -6,6 +5,7 @@
 #include "app/program.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
+#include "edit/abortprint.h"
 #include "platform/core/inisettingsbackend.h"
 #include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     prompts.setParentWidget(&window);
     dialogs.setParentWidget(&window);
-    TAbortPrint abortPrint(&window);
+    edit::TAbortPrint abortPrint(events, &window);
     TAbtQuelm95 about(IsSmallScreen(system.screenSize()), &window);
     window.setDialogs(&abortPrint, &about);
 

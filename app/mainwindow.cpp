@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "app/abortprint.h"
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/backup.h"
@@ -13,10 +12,12 @@
 #include "app/splash.h"
 #include "app/systemwording.h"
 #include "app/windowstate.h"
+#include "edit/abortprint.h"
 #include "edit/commandstate.h"
 #include "edit/datetimetext.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
+#include "edit/printing.h"
 #include "edit/statusline.h"
 #include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
@@ -72,6 +73,11 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
                                                services_.dialogs, services_.system);
     findReplace_ = std::make_unique<edit::FindReplace>(
         this, edit::SearchHost{*MainMemo(), services_.system, services_.prompts, {}});
+    printing_ = std::make_unique<edit::Printing>(edit::PrintHost{
+        *MainMemo(), services_.prompts, services_.dialogs, services_.events,
+        [this] { return documents_->CurrentFilePath(); },
+        [this] { return checked("mnuHeaderFooter"); }, [this] { return settings_.forceMonoColor; },
+        [this] { UpdateSpeedButtons(); }});
     connectCommands();
     connectMemo();
     FormCreate();
@@ -79,8 +85,9 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
 
 TMainQuelm95::~TMainQuelm95() = default;
 
-void TMainQuelm95::setDialogs(TAbortPrint* abortPrint, TAbtQuelm95* about) {
+void TMainQuelm95::setDialogs(edit::TAbortPrint* abortPrint, TAbtQuelm95* about) {
     AbortPrint = abortPrint;
+    printing_->setAbortPrint(abortPrint);
     AbtQuelm95 = about;
 }
 
@@ -319,7 +326,9 @@ void TMainQuelm95::acceptDroppedFiles() {
     drop->watch(this);
     drop->watch(MainMemo());
 }
-void TMainQuelm95::setPrinterJobTitle() {}
+void TMainQuelm95::setPrinterJobTitle() {
+    printing_->setJobTitle(ProgramTitle);
+}
 void TMainQuelm95::resetBackupCounter() {
     if (backup_)
         backup_->resetCounter();

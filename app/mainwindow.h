@@ -12,12 +12,13 @@
 class QAction;
 class QTimer;
 class Commands;
-class TAbortPrint;
 class TAbtQuelm95;
 class TSplash;
 class Appearance;
 namespace edit {
 class CommandState;
+class Printing;
+class TAbortPrint;
 class EditCommands;
 class FindReplace;
 class StatusLine;
@@ -37,13 +38,14 @@ public:
     ~TMainQuelm95() override;
 
     // The dialogs the program creates hidden after the main window (not owned).
-    void setDialogs(TAbortPrint* abortPrint, TAbtQuelm95* about);
+    void setDialogs(edit::TAbortPrint* abortPrint, TAbtQuelm95* about);
     // False when start-up handed the document elsewhere and the program is to end unseen.
     bool startupCompleted() const { return startupCompleted_; }
 
     platform::MemoEdit* MainMemo() const { return layout_->MainMemo; }
     const WindowLayout& layout() const { return *layout_; }
     const Commands& commands() const { return *commands_; }
+    edit::Printing& printing() const { return *printing_; }
     const QuelmSettings& settings() const { return settings_; }
     QString programDir() const { return ProgramDir; }
     QString helpFilePath() const { return HelpFilePath; }
@@ -97,6 +99,7 @@ private:
     void mnuSaveClick();
     void mnuSaveAsClick();
     void mnuPrintClick();
+    void mnuPrintPreviewClick();
     void EjectPrinterPage1Click();
     void mnuPrintQuickClick();
     void mnuPrintSelectedClick();
@@ -163,7 +166,7 @@ private:
 
     Services& services_;
     TSplash* splash_;
-    QPointer<TAbortPrint> AbortPrint;
+    QPointer<edit::TAbortPrint> AbortPrint;
     QPointer<TAbtQuelm95> AbtQuelm95;
     WindowLayout* layout_;
     std::unique_ptr<Commands> commands_;
@@ -171,6 +174,7 @@ private:
     std::unique_ptr<edit::EditCommands> editCommands_;
     std::unique_ptr<Appearance> appearance_;
     std::unique_ptr<edit::FindReplace> findReplace_;
+    std::unique_ptr<edit::Printing> printing_;
     edit::StatusLine* statusLine_ = nullptr;
     std::unique_ptr<Documents> documents_;
     std::unique_ptr<QuelmFile> quelmFile_;

@@ -13,6 +13,7 @@
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
 #include "edit/statusline.h"
+#include "edit/printing.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ void TMainQuelm95::connectCommands() {
         {"mnuSave", &TMainQuelm95::mnuSaveClick},
         {"mnuSaveAs", &TMainQuelm95::mnuSaveAsClick},
         {"mnuPrint", &TMainQuelm95::mnuPrintClick},
+        {"mnuPrintPreview", &TMainQuelm95::mnuPrintPreviewClick},
         {"EjectPrinterPage1", &TMainQuelm95::EjectPrinterPage1Click},
         {"mnuPrintQuick", &TMainQuelm95::mnuPrintQuickClick},
         {"mnuPrintSelected", &TMainQuelm95::mnuPrintSelectedClick},
@@ -138,7 +140,7 @@ void TMainQuelm95::SpeedButtonPrintClick() {
     if (settings_.printButtonSwap)
         mnuPrintQuickClick();
     else
-        mnuPrintClick();
+        printing_->PrintFormatted(false);
 }
 
 // Documents: New, Open, Save, Save As, Open Any File; the QuelmFile.
@@ -167,11 +169,24 @@ void TMainQuelm95::mnuExitSaveClick() {
 }
 
 // Printing: formatted, quick, selected; printer commands.
-void TMainQuelm95::mnuPrintClick() {}
-void TMainQuelm95::mnuPrintQuickClick() {}
-void TMainQuelm95::mnuPrintSelectedClick() {}
-void TMainQuelm95::EjectPrinterPage1Click() {}
-void TMainQuelm95::mnuPrintSetupClick() {}
+void TMainQuelm95::mnuPrintClick() {
+    printing_->PrintFormatted(true);
+}
+void TMainQuelm95::mnuPrintPreviewClick() {
+    printing_->PrintPreview();
+}
+void TMainQuelm95::mnuPrintQuickClick() {
+    printing_->PrintQuick();
+}
+void TMainQuelm95::mnuPrintSelectedClick() {
+    printing_->PrintSelected();
+}
+void TMainQuelm95::EjectPrinterPage1Click() {
+    printing_->EjectPage();
+}
+void TMainQuelm95::mnuPrintSetupClick() {
+    printing_->PrintSetup();
+}
 
 // Edit commands, from the menu and the toolbar.
 void TMainQuelm95::mnuUndoClick() {

@@ -52,6 +52,8 @@ public:
     // The print dialog for `printer`; copies and range choices are left on the printer.
     virtual bool print(QPrinter& printer, bool selectionOnly) = 0;
     virtual bool printerSetup(QPrinter& printer) = 0;
+    // Shows the pages that `paint` draws on the printer it is given, until the user closes it.
+    virtual void printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 } // namespace platform

@@ -2,26 +2,24 @@
 
 #include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
-#include "platform/qtprompts.h"
 
 #include <QColorDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 namespace platform {
 
 namespace {
 
-// The print dialogs are no use without a printer; say so rather than show an empty choice.
-bool printerInstalled(QWidget* parent) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        return true;
-    buildMessageBox(MessageKind::Warning, QObject::tr("No printers are installed."), Buttons::Ok,
-                    parent)
-        ->exec();
-    return false;
+// With no printer installed the dialogs still serve a PDF file; their title says why no
+// printer is offered.
+void sayWhenNoPrinter(QDialog& dialog) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        dialog.setWindowTitle(dialog.windowTitle() + QObject::tr(" (no printer installed)"));
 }
 
 } // namespace
@@ -58,22 +56,32 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
 }
 
 bool QtDialogs::print(QPrinter& printer, bool selectionOnly) {
-    if (!printerInstalled(parent_))
-        return false;
     QPrintDialog dialog(&printer, parent_);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Print to file stays: it is the PDF entry, how many Linux users print.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Copies are printed one after the other, each whole: always collated.
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOnly);
     printer.setPrintRange(selectionOnly ? QPrinter::Selection : QPrinter::AllPages);
+    sayWhenNoPrinter(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialogs::printerSetup(QPrinter& printer) {
-    if (!printerInstalled(parent_))
-        return false;
     QPageSetupDialog dialog(&printer, parent_);
+    sayWhenNoPrinter(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parent_);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* shown) { paint(*shown); });
+    if (const QScreen* screen = dialog.screen())
+        dialog.resize(QSize(900, 1000).boundedTo(screen->availableSize() * 0.9));
+    dialog.exec();
 }
 
 } // namespace platform

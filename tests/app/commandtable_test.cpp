@@ -42,6 +42,7 @@ const std::vector<MenuRows> expectedMenus = {
       {"mnuSaveAs", "Save &As...", "Ctrl+A", "Save text as new filename"},
       sep,
       {"mnuPrint", "&Print", "Ctrl+P", "Print all text with preset margins"},
+      {"mnuPrintPreview", "Print Pre&view...", "", "Show the pages as Print will print them"},
       {"mnuHeaderFooter", "Add &Title && PgNum", "", "Add title and page number when printing text",
        'C'},
       {"EjectPrinterPage1", "&Eject Page", "Ctrl+E", "Eject one page from printer"},

@@ -21,6 +21,8 @@ QString toString(ScriptedDialogs::Kind kind) {
         return "print";
     case ScriptedDialogs::Kind::PrinterSetup:
         return "printer setup";
+    case ScriptedDialogs::Kind::PrintPreview:
+        return "print preview";
     }
     return "?";
 }
@@ -74,6 +76,11 @@ ScriptedDialogs& ScriptedDialogs::expectPrinterSetup(bool accepted,
     e.accepted = accepted;
     e.configure = std::move(configure);
     expected_.push_back(std::move(e));
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectPrintPreview() {
+    expected_.push_back(Expectation{Kind::PrintPreview});
     return *this;
 }
 
@@ -144,6 +151,11 @@ bool ScriptedDialogs::printerSetup(QPrinter& printer) {
     if (e->configure)
         e->configure(printer);
     return e->accepted;
+}
+
+void ScriptedDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    if (take(Kind::PrintPreview))
+        paint(printer);
 }
 
 void ScriptedDialogs::verify() {

@@ -13,7 +13,7 @@ namespace testsupport {
 // Every request is recorded, so a test can check what the dialog was asked to show.
 class ScriptedDialogs : public platform::Dialogs {
 public:
-    enum class Kind { OpenFile, SaveFile, Font, Color, Print, PrinterSetup };
+    enum class Kind { OpenFile, SaveFile, Font, Color, Print, PrinterSetup, PrintPreview };
 
     ScriptedDialogs() = default;
     ScriptedDialogs(const ScriptedDialogs&) = delete;
@@ -31,6 +31,8 @@ public:
     ScriptedDialogs& expectPrint(bool accepted, std::function<void(QPrinter&)> configure = {});
     ScriptedDialogs& expectPrinterSetup(bool accepted,
                                         std::function<void(QPrinter&)> configure = {});
+    // The preview paints its pages once, on the printer it was given.
+    ScriptedDialogs& expectPrintPreview();
 
     std::optional<platform::FileChoice> openFile(const platform::OpenFileRequest& request) override;
     std::optional<platform::FileChoice> saveFile(const platform::SaveFileRequest& request) override;
@@ -40,6 +42,7 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool print(QPrinter& printer, bool selectionOnly) override;
     bool printerSetup(QPrinter& printer) override;
+    void printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
     int pending() const { return int(expected_.size()); }
     // Fails the test for every expected dialog that never came, then forgets them.

@@ -1,0 +1,176 @@
+#include "platform/qtprintsurface.h"
+#include "printing_fixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct Word {
+    QPointF topLeft; // points from the page's top-left corner
+    QString text;
+};
+
+// Every word of every page with its box, as poppler finds them.
+std::vector<std::vector<Word>> wordsOf(const QString& pdf) {
+    const QString html = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    std::vector<std::vector<Word>> pages;
+    static const QRegularExpression tag(QString::fromLatin1(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    for (auto m = tag.globalMatch(html); m.hasNext();) {
+        const auto match = m.next();
+        if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.emplace_back();
+            continue;
+        }
+        pages.back().push_back(
+            {{match.captured(1).toDouble(), match.captured(2).toDouble()}, match.captured(3)});
+    }
+    return pages;
+}
+
+// The text lines of one page, without the spaces that lay them out.
+QStringList pageLines(const QString& pdf, int page) {
+    const QString n = QString::number(page);
+    QStringList lines;
+    for (const QString& line :
+         run(QStringLiteral("pdftotext"), {"-layout", "-f", n, "-l", n, pdf, "-"})
+             .split(QLatin1Char('\n'))) {
+        const QString t = line.simplified();
+        if (!t.isEmpty())
+            lines.append(t);
+    }
+    return lines;
+}
+
+TEST_F(PrintingTest, twoCopiesOfThreePagesToPdf) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("notes.pdf"));
+    memo.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+
+    // A real printer this time: the plan comes from its own metrics.
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->setAbortPrint(&abortPrint);
+    printing->setJobTitle(QStringLiteral("Quelm97"));
+    QPrinter& real = printing->printer();
+    real.setOutputFormat(QPrinter::PdfFormat);
+    real.setOutputFileName(pdf);
+    platform::QtPrintSurface measuring(real);
+    const edit::PrintPlan probe = printing->planFor(measuring);
+    ASSERT_GT(probe.linesPerPage, 10);
+    const int lines = 2 * probe.linesPerPage + 3;
+    memo.setPlainText(numberedText(lines));
+    const edit::PrintPlan plan = printing->planFor(measuring);
+    ASSERT_EQ(plan.pageCount, 3);
+
+    dialogs.expectPrint(true, [](QPrinter& p) { p.setCopyCount(2); });
+    printing->PrintFormatted(true);
+
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))));
+    for (int page = 1; page <= 6; ++page) {
+        SCOPED_TRACE(page);
+        const int inCopy = (page - 1) % 3;
+        const int first = inCopy * probe.linesPerPage + 1;
+        const int last = std::min(lines, first + probe.linesPerPage - 1);
+        const QStringList text = pageLines(pdf, page);
+        ASSERT_GE(text.size(), 3);
+        EXPECT_EQ(text.front(), title);
+        EXPECT_EQ(text[1], QStringLiteral("line %1").arg(first));
+        EXPECT_EQ(text[text.size() - 2], QStringLiteral("line %1").arg(last));
+        EXPECT_EQ(text.back(), QStringLiteral("Page %1 of 3").arg(inCopy + 1));
+        EXPECT_EQ(text.size(), last - first + 3);
+    }
+
+    // The title and the footer stand where the plan puts them (device pixels from the printable
+    // area's corner; the PDF measures points from the paper's).
+    const QPointF corner = real.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const double pointsPerPixel = 72.0 / real.resolution();
+    const auto expected = [&](QPoint at) { return corner + QPointF(at) * pointsPerPixel; };
+    const auto words = wordsOf(pdf);
+    ASSERT_EQ(words.size(), 6u);
+    for (const auto& page : words) {
+        ASSERT_GE(page.size(), 4u);
+        const Word& header = page.front();
+        const Word& footer = page[page.size() - 4];
+        EXPECT_EQ(header.text, title);
+        EXPECT_EQ(footer.text, QStringLiteral("Page"));
+        const QPointF headerAt = expected(plan.pages[0].header->at);
+        const QPointF footerAt = expected(plan.pages[0].footer->at);
+        EXPECT_NEAR(header.topLeft.x(), headerAt.x(), 1.5);
+        EXPECT_NEAR(header.topLeft.y(), headerAt.y(), 1.5);
+        EXPECT_NEAR(footer.topLeft.x(), footerAt.x(), 1.5);
+        EXPECT_NEAR(footer.topLeft.y(), footerAt.y(), 1.5);
+    }
+}
+
+TEST_F(PrintingTest, aCancelledPdfJobLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->setAbortPrint(&abortPrint);
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(pdf);
+    memo.setPlainText(numberedText(1000));
+    events.onPump = [this] {
+        if (abortPrint.isVisible())
+            abortPrint.CancelBtn->click();
+    };
+    prompts.expect(platform::MessageKind::Information, edit::PrintAbortedMessage,
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    printing->PrintFormatted(false);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
+    QTemporaryDir dir;
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    QPrinter& printer = printing->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    memo.setPlainText(QStringLiteral("text"));
+    prompts.expect(platform::MessageKind::Warning, edit::PrintMalfunctionMessage,
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    printing->PrintFormatted(false);
+
+    // As the print dialog would set it.
+    const QString pdf = dir.filePath(QStringLiteral("later.pdf"));
+    printer.setOutputFileName(pdf);
+    printing->PrintFormatted(false);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(PrintingTest, aPdfThatCannotBeWrittenWholeIsAMalfunction) {
+    // Every write to /dev/full fails as on a full disk; Qt's PDF writer would call it a success.
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(QStringLiteral("/dev/full"));
+    memo.setPlainText(numberedText(200));
+    prompts.expect(platform::MessageKind::Warning, edit::PrintMalfunctionMessage,
+                   platform::Buttons::Ok, platform::Answer::Ok);
+    printing->PrintFormatted(false);
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists()) << "a device is never removed";
+}
+
+} // namespace
