@@ -10,6 +10,7 @@
 #include "app/glyphs.h"
 #include "app/program.h"
 #include "app/quelmfile.h"
+#include "app/spellsettings.h"
 #include "app/splash.h"
 #include "app/windowstate.h"
 #include "edit/commandstate.h"
@@ -18,6 +19,7 @@
 #include "edit/findreplace.h"
 #include "edit/statusline.h"
 #include "platform/memoedit.h"
+#include "spell/ui/spell32.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +69,8 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
                                                services_.dialogs, services_.system);
     findReplace_ = std::make_unique<edit::FindReplace>(
         this, edit::SearchHost{*MainMemo(), services_.system, services_.prompts, {}});
+    SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
+    applySpellDlg1Settings(*SpellDlg1);
     connectCommands();
     connectMemo();
     FormCreate();
@@ -212,6 +216,8 @@ void TMainQuelm95::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // A question still waiting ends before the window goes.
+    SpellDlg1->cancelCheck();
     if (!FormCloseQuery()) {
         event->ignore();
         return;
