@@ -71,6 +71,7 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
         this, edit::SearchHost{*MainMemo(), services_.system, services_.prompts, {}});
     SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
     applySpellDlg1Settings(*SpellDlg1);
+    commandState_->setKeyboardKeeper([this] { return SpellDlg1->isChecking(); });
     connectCommands();
     connectMemo();
     FormCreate();

@@ -46,7 +46,8 @@ void fillList(TNewListBox* list, const QStringList& entries) {
 TAbsSpellDialog::TAbsSpellDialog(QWidget* owner, platform::EventPump& events)
     : QDialog(owner), events_(events) {
     setModal(false);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 void TAbsSpellDialog::SetStatus(const QString& text) {

@@ -360,7 +360,8 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
             if (!equalsIgnoringAsciiCase(replacement, shown)) {
                 if (answer == saReplaceAll)
                     remembered_.replaceAll(word, replacement);
-                replaceAsked(buffer, control, asked, replacement);
+                if (replaceAsked(buffer, control, asked, replacement))
+                    rememberedFrom = buffer.position() - 1 + int(replacement.size());
                 dialog_->SetReplacement(QString());
                 replaced = true;
             }
@@ -388,13 +389,13 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
     return result;
 }
 
-void TSpellDlg::replaceAsked(TCEBuffer& buffer, platform::EditControl& control,
+bool TSpellDlg::replaceAsked(TCEBuffer& buffer, platform::EditControl& control,
                              const Question& asked, const QString& replacement) {
     if (control.revision() == asked.revision) {
         // The user may have moved the selection meanwhile.
         buffer.SelectWord();
         buffer.ReplaceWord(replacement);
-        return;
+        return true;
     }
     const std::string now = displayToOemText(control.text());
     const TextChange change(asked.text, now);
@@ -403,12 +404,13 @@ void TSpellDlg::replaceAsked(TCEBuffer& buffer, platform::EditControl& control,
     const std::optional<int> at = change.wordMovedTo(asked.start, asked.end);
     if (!at) {
         seekWordEndingAfter(buffer, now, change.positionMovedTo(asked.end));
-        return;
+        return false;
     }
     seekWordEndingAfter(buffer, now, *at);
     buffer.NextWord();
     buffer.SelectWord();
     buffer.ReplaceWord(replacement);
+    return true;
 }
 
 void TSpellDlg::resumeAfterEdit(TCEBuffer& buffer, platform::EditControl& control,

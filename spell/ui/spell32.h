@@ -75,6 +75,7 @@ public:
     // Ends a running check at once as cancelled, before a command replaces or discards the
     // text: the dialog hides, and the check touches neither the text nor its selection again.
     void cancelCheck();
+    // Whether any component is checking: they share the one dictionary.
     bool isChecking() const { return checking_; }
 
     TAbsSpellDialog* dialog() const;
@@ -95,7 +96,8 @@ private:
     void showPassing(const std::string& word);
     int waitForAnswer();
     void addWord(const std::string& word);
-    void replaceAsked(TCEBuffer& buffer, platform::EditControl& control, const Question& asked,
+    // False when the text changed meanwhile and the word is no longer there.
+    bool replaceAsked(TCEBuffer& buffer, platform::EditControl& control, const Question& asked,
                       const QString& replacement);
     void resumeAfterEdit(TCEBuffer& buffer, platform::EditControl& control, const Question& asked);
     void showEndMessage(TSpellResult result);
@@ -124,7 +126,7 @@ private:
     bool ConfirmAdd_ = true;
 
     bool ShowEndMessage = true;
-    bool checking_ = false;
+    static inline bool checking_ = false;
     // Set by cancelCheck: the running check ends without touching the text.
     bool abandoned_ = false;
 };

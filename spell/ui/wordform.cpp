@@ -22,7 +22,8 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
 TWordForm::TWordForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("WordForm"));
     setWindowTitle(QStringLiteral("Word Count"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(false);
     QFont bold = font();
     bold.setBold(true);
