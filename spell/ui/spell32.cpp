@@ -403,7 +403,8 @@ bool TSpellDlg::replaceAsked(TCEBuffer& buffer, platform::EditControl& control,
     buffer.SetModified(false);
     const std::optional<int> at = change.wordMovedTo(asked.start, asked.end);
     if (!at) {
-        seekWordEndingAfter(buffer, now, change.positionMovedTo(asked.end));
+        // The word as the user left it is checked in its turn.
+        seekWordEndingAfter(buffer, now, change.positionMovedTo(asked.start));
         return false;
     }
     seekWordEndingAfter(buffer, now, *at);
@@ -418,7 +419,10 @@ void TSpellDlg::resumeAfterEdit(TCEBuffer& buffer, platform::EditControl& contro
     const std::string now = displayToOemText(control.text());
     buffer.Reload();
     buffer.SetModified(false);
-    seekWordEndingAfter(buffer, now, TextChange(asked.text, now).positionMovedTo(asked.end));
+    const TextChange change(asked.text, now);
+    // Past the word, or back to it when the user changed the word itself.
+    const bool wordKept = change.wordMovedTo(asked.start, asked.end).has_value();
+    seekWordEndingAfter(buffer, now, change.positionMovedTo(wordKept ? asked.end : asked.start));
 }
 
 void TSpellDlg::addWord(const std::string& word) {
