@@ -112,6 +112,10 @@ void TSpellDlg::makeDialog() {
     if (!ShowGlyphs_)
         dialog_->RemoveGlyphs();
     dialog_->ShowAccents(AccentIcons_);
+    // A style chosen after the other settings still speaks the language set.
+    dialog_->SuggestionCount = static_cast<unsigned char>(Suggestions_);
+    dialog_->HelpContext = HelpContext_;
+    dialog_->SetLanguage(LabelLanguage_);
 }
 
 void TSpellDlg::SetAccentIcons(TAccentSet value) {

@@ -1,5 +1,7 @@
 #include "spellcheck_fixture.h"
 
+#include <QLineEdit>
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -188,6 +190,27 @@ TEST_F(SpellCheckTest, CorruptDictionaryThrowsToTheCallerAndTheNextCheckRuns) {
     FakeEditControl known("the cat");
     expectMessage(noErrors());
     EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
+}
+
+TEST_F(SpellCheckTest, CheckAllEditsChecksEveryEditOfTheOwnerWithOneMessage) {
+    QWidget form;
+    QLineEdit first("the catt", &form);
+    QObject notAnEdit(&form);
+    QLineEdit second("dogg sat", &form);
+    replies = {{"catt", saReplace, "cat"}, {"dogg", saSkip}};
+    expectMessage(complete());
+    EXPECT_EQ(spell->CheckAllEdits(&form, true), srComplete);
+    EXPECT_EQ(first.text(), "the cat");
+    EXPECT_EQ(second.text(), "dogg sat");
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(SpellCheckTest, ANewDialogStyleKeepsTheLanguageAndCount) {
+    spell->SetLabelLanguage(lgDutch);
+    spell->SetSuggestions(5);
+    spell->SetDialogStyle(dtWordPerfect);
+    EXPECT_EQ(dialog().windowTitle(), "Spellingcontrole");
+    EXPECT_EQ(dialog().SuggestionCount, 5);
 }
 
 TEST_F(SpellCheckTest, RefusedSettingsAndControlsSayWhy) {
