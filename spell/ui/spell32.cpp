@@ -16,6 +16,7 @@
 #include "spell/ui/wpspell.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QWidget>
 #include <memory>
 
@@ -194,11 +195,10 @@ void TSpellDlg::FinishCheck() {
         dialog_->hide();
         dialog_->setDictionary(nullptr);
     }
-    if (auto& dictionary = sharedDictionary()) {
-        if (dictionary->IsOpen())
-            dictionary->Close();
-        dictionary.reset();
-    }
+    // Freed even when closing fails; the failure still goes on to the caller.
+    const std::unique_ptr<TDictionary> dictionary = std::move(sharedDictionary());
+    if (dictionary && dictionary->IsOpen())
+        dictionary->Close();
 }
 
 void TSpellDlg::ShiftDialog(int y) {
@@ -247,23 +247,19 @@ TSpellResult TSpellDlg::CheckEdit(platform::EditControl& control) {
     const bool hideSelection = control.hideSelection();
     control.setHideSelection(false);
     // Whatever way the check ends, an exception included, the control gets its state back.
-    const auto restore = [&] {
+    const auto restore = qScopeGuard([&] {
         if (!abandoned_)
             control.setSelection(before.start, before.end);
         control.setHideSelection(hideSelection);
         checking_ = false;
-    };
-    TSpellResult result;
+    });
     try {
         TCEBuffer buffer(control);
-        result = CheckBuffer(buffer, control);
+        return CheckBuffer(buffer, control);
     } catch (...) {
         FinishCheck();
-        restore();
         throw;
     }
-    restore();
-    return result;
 }
 
 void TSpellDlg::showPassing(const std::string& word) {

@@ -1,5 +1,8 @@
 #include "spellcheck_fixture.h"
 
+#include "spell/engine/dictionaryerrors.h"
+
+#include <QDir>
 #include <QLineEdit>
 
 using platform::Answer;
@@ -211,6 +214,20 @@ TEST_F(SpellCheckTest, ANewDialogStyleKeepsTheLanguageAndCount) {
     spell->SetDialogStyle(dtWordPerfect);
     EXPECT_EQ(dialog().windowTitle(), "Spellingcontrole");
     EXPECT_EQ(dialog().SuggestionCount, 5);
+}
+
+TEST_F(SpellCheckTest, AUserDictionaryThatCannotBeReadEndsTheCheckWithItsError) {
+    // A file that a folder of the same name stands in the way of.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("BLOCKED.TXT"));
+    spell->SetUserDictionary("BLOCKED.TXT");
+    FakeEditControl control("catt");
+    EXPECT_THROW(spell->CheckEdit(control), TEDictionaryFileError);
+    EXPECT_FALSE(spell->isChecking());
+    EXPECT_FALSE(dialog().isVisible());
+    FakeEditControl known("the cat");
+    spell->SetUserDictionary("USERDCT.TXT");
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
 }
 
 TEST_F(SpellCheckTest, RefusedSettingsAndControlsSayWhy) {
