@@ -329,14 +329,15 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
         buffer.SelectWord();
         const Question asked{word, start, buffer.wordEnd() - 1, control.revision(),
                              displayToOemText(control.text())};
-        if (!dialog_->isVisible())
-            showDialog();
-        if (AutoShift_)
-            ShiftDialog(buffer.GetWordScreenY());
+        // The texts first: they may resize the dialog, which is then placed.
         const QString shown = OemToDisplay(word);
         dialog_->SetStatus(spelltexts::NotFoundLabel(LabelLanguage_));
         dialog_->ShowWord(shown);
         dialog_->SetReplacement(shown);
+        if (!dialog_->isVisible())
+            showDialog();
+        if (AutoShift_)
+            ShiftDialog(buffer.GetWordScreenY());
         events_.processPending();
         if (AutoSuggest_ && !abandoned_)
             dialog_->Suggest();

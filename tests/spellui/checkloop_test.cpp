@@ -230,6 +230,31 @@ TEST_F(SpellCheckTest, AUserDictionaryThatCannotBeReadEndsTheCheckWithItsError) 
     EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
 }
 
+TEST_F(SpellCheckTest, TheDialogShowsCentredAndAutoShiftKeepsItOffTheWordsLine) {
+    spell->SetAutoShift(true);
+    const int screenWidth = system.screenSize().width();
+    const int screenHeight = system.screenSize().height();
+    FakeEditControl control("catt dogg");
+    replies = {{"catt", saSkip, std::nullopt,
+                [&] {
+                    const QRect frame = dialog().frameGeometry();
+                    // Centred within the frame, which is known only once the dialog shows.
+                    EXPECT_NEAR(frame.center().x(), screenWidth / 2, 4);
+                    EXPECT_EQ(frame.y(), 10); // the word lies low on the screen
+                    control.setClientOriginScreenY(100);
+                }},
+               {"dogg", saSkip, std::nullopt, [&] {
+                    EXPECT_EQ(dialog().frameGeometry().y(),
+                              screenHeight - dialog().frameGeometry().height() - 10);
+                }}};
+    control.setClientOriginScreenY(600);
+    expectMessage(noErrors());
+    spell->CheckEdit(control);
+    const QPoint before = dialog().pos();
+    spell->ShiftDialog(0);
+    EXPECT_EQ(dialog().pos(), before);
+}
+
 TEST_F(SpellCheckTest, RefusedSettingsAndControlsSayWhy) {
     prompts.expect(MessageKind::Information, "Invlid number of suggestions.", Buttons::Ok,
                    Answer::Ok);
