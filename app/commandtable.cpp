@@ -46,6 +46,7 @@ constexpr ItemDef toolsItems[] = {
     {"mnuFind", "&Find...", "F3", "Find text string in window"},
     {"mnuReplace", "&Replace...", "F4", "Replace text string with another string"},
     {"mnuSpellCheck", "&Spell Check...", "F7", "Check for spelling errors in text"},
+    {"mnuWordCount", "Word &Count", "", "Count the words and the different words in text"},
     {"mnuDialer", "&Dialer...", "F8", "Launch Windows 95 Dialer"},
     {"mnuExplorer", "&Explorer...", "F9", "Launch Windows 95 Explorer"},
 };

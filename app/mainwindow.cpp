@@ -9,6 +9,7 @@
 #include "app/glyphs.h"
 #include "app/program.h"
 #include "app/quelmfile.h"
+#include "app/spellsettings.h"
 #include "app/splash.h"
 #include "app/systemwording.h"
 #include "app/windowstate.h"
@@ -21,6 +22,7 @@
 #include "edit/statusline.h"
 #include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
+#include "spell/ui/spell32.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +80,10 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
         [this] { return documents_->CurrentFilePath(); },
         [this] { return checked("mnuHeaderFooter"); }, [this] { return settings_.forceMonoColor; },
         [this] { UpdateSpeedButtons(); }});
+    SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
+    applySpellDlg1Settings(
+        *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));
+    commandState_->setKeyboardKeeper([this] { return SpellDlg1->isChecking(); });
     connectCommands();
     connectMemo();
     FormCreate();
@@ -239,6 +245,8 @@ void TMainQuelm95::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // A question still waiting ends before the window goes.
+    SpellDlg1->cancelCheck();
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -27,6 +27,7 @@ class Documents;
 class QuelmFile;
 class AutoBackup;
 class FileDrop;
+class TSpellDlg;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
 // handlers are thin: each hands its work to the collaborator that owns it.
@@ -50,6 +51,7 @@ public:
     QString programDir() const { return ProgramDir; }
     QString helpFilePath() const { return HelpFilePath; }
     bool isParked() const { return parked_; }
+    TSpellDlg* spellDlg1() const { return SpellDlg1; }
 
     QTimer* ClockTimer;
     QTimer* BackupTimer;
@@ -118,6 +120,7 @@ private:
     void mnuFindClick();
     void mnuReplaceClick();
     void mnuSpellCheckClick();
+    void mnuWordCountClick();
     void mnuDialerClick();
     void mnuExplorerClick();
     void mnuFontClick();
@@ -179,6 +182,7 @@ private:
     std::unique_ptr<Documents> documents_;
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
+    TSpellDlg* SpellDlg1 = nullptr;
 
     QString ProgramDir;
     QString HelpFilePath;

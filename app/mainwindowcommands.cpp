@@ -15,6 +15,7 @@
 #include "edit/statusline.h"
 #include "edit/printing.h"
 #include "platform/memoedit.h"
+#include "spell/ui/spell32.h"
 
 #include <QAction>
 #include <QMenu>
@@ -58,6 +59,7 @@ void TMainQuelm95::connectCommands() {
         {"mnuFind", &TMainQuelm95::mnuFindClick},
         {"mnuReplace", &TMainQuelm95::mnuReplaceClick},
         {"mnuSpellCheck", &TMainQuelm95::mnuSpellCheckClick},
+        {"mnuWordCount", &TMainQuelm95::mnuWordCountClick},
         {"mnuDialer", &TMainQuelm95::mnuDialerClick},
         {"mnuExplorer", &TMainQuelm95::mnuExplorerClick},
         {"mnuFont", &TMainQuelm95::mnuFontClick},
@@ -128,6 +130,8 @@ void TMainQuelm95::connectMemo() {
         statusLine_->ShowStatusHint(QStringLiteral(
             "The text is full: it may hold 1000000 characters, a line break counting two."));
     });
+    // New, Open, the QuelmFile and drops end a waiting spell check before the text goes.
+    connect(memo, &platform::MemoEdit::aboutToReplaceText, SpellDlg1, &TSpellDlg::cancelCheck);
 }
 
 // Shut-down: Exit asks the window to close like its close box.
@@ -165,6 +169,7 @@ void TMainQuelm95::mnuOpenAllFilesClick() {
 
 // Automatic backup: Quit & Save.
 void TMainQuelm95::mnuExitSaveClick() {
+    SpellDlg1->cancelCheck();
     documents_->mnuExitSaveClick();
 }
 
@@ -237,14 +242,21 @@ void TMainQuelm95::popDeleteClick() {
     editCommands_->Delete();
 }
 
-// Find and replace; spell check.
+// Find and replace; spell check and word count.
 void TMainQuelm95::mnuFindClick() {
     findReplace_->showFindDialog();
 }
 void TMainQuelm95::mnuReplaceClick() {
     findReplace_->showReplaceDialog();
 }
-void TMainQuelm95::mnuSpellCheckClick() {}
+void TMainQuelm95::mnuSpellCheckClick() {
+    SpellDlg1->CheckEdit(MainMemo());
+}
+void TMainQuelm95::mnuWordCountClick() {
+    int words = 0;
+    int unique = 0;
+    SpellDlg1->CountEditWords(MainMemo(), words, unique);
+}
 
 // Appearance: font, colours, word wrap, toolbar and status bar.
 void TMainQuelm95::mnuFontClick() {

@@ -8,6 +8,14 @@
 
 namespace platform {
 
+LineEditControl::LineEditControl(QLineEdit& edit)
+    : edit_(edit),
+      changes_(QObject::connect(&edit, &QLineEdit::textChanged, [this] { ++revision_; })) {}
+
+LineEditControl::~LineEditControl() {
+    QObject::disconnect(changes_);
+}
+
 int LineEditControl::textLength() const {
     return int(edit_.text().size());
 }
@@ -123,8 +131,14 @@ int LineEditControl::maxLength() const {
 }
 
 void LineEditControl::setHideSelection(bool hide) {
-    if (hide)
+    if (hide == hideSelection_)
         return;
+    hideSelection_ = hide;
+    if (hide) {
+        edit_.setPalette(paletteBeforeShown_);
+        return;
+    }
+    paletteBeforeShown_ = edit_.palette();
     QPalette p = edit_.palette();
     p.setColor(QPalette::Inactive, QPalette::Highlight,
                p.color(QPalette::Active, QPalette::Highlight));

@@ -2,6 +2,9 @@
 
 #include "platform/core/editcontrol.h"
 
+#include <QMetaObject>
+#include <QPalette>
+
 class QLineEdit;
 
 namespace platform {
@@ -10,7 +13,10 @@ namespace platform {
 // so positions are the line edit's own.
 class LineEditControl : public EditControl {
 public:
-    explicit LineEditControl(QLineEdit& edit) : edit_(edit) {}
+    explicit LineEditControl(QLineEdit& edit);
+    ~LineEditControl() override;
+    LineEditControl(const LineEditControl&) = delete;
+    LineEditControl& operator=(const LineEditControl&) = delete;
 
     int textLength() const override;
     Selection selection() const override;
@@ -32,6 +38,8 @@ public:
 
     bool isModified() const override;
     void setModified(bool modified) override;
+    // Counts the changes since this wrapper was made.
+    quint64 revision() const override { return revision_; }
 
     int findText(const QString& what, int from, int to, FindOptions options) const override;
 
@@ -41,8 +49,9 @@ public:
     int firstVisibleLine() const override { return 0; }
 
     int maxLength() const override;
+    bool hideSelection() const override { return hideSelection_; }
     // A line edit keeps its selection visible while its window is active; `hide` == false also
-    // keeps it visible in an inactive window.
+    // keeps it visible in an inactive window, until `hide` == true gives back the edit's palette.
     void setHideSelection(bool hide) override;
 
     int clientOriginScreenY() const override;
@@ -56,6 +65,10 @@ public:
 
 private:
     QLineEdit& edit_;
+    QMetaObject::Connection changes_;
+    quint64 revision_ = 0;
+    bool hideSelection_ = true;
+    QPalette paletteBeforeShown_;
 };
 
 } // namespace platform

@@ -34,6 +34,8 @@ MemoEdit::MemoEdit(bool plainMemo, QWidget* parent)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     applySelectionColors();
+    // textChanged comes once for every step of a batch too.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { ++revision_; });
 }
 
 int MemoEdit::textLength() const {
@@ -55,6 +57,7 @@ QString MemoEdit::text() const {
 }
 
 void MemoEdit::setText(const QString& text) {
+    emit aboutToReplaceText();
     catchUp();
     // Qt wraps a word wider than the view in time that grows with the square of its length (a
     // minute for a 1,000,000-character word): a text holding such a run wraps anywhere instead.

@@ -47,6 +47,7 @@ public:
 
     bool isModified() const override;
     void setModified(bool modified) override;
+    quint64 revision() const override { return revision_; }
 
     int findText(const QString& what, int from, int to, FindOptions options) const override;
 
@@ -57,6 +58,7 @@ public:
     int firstVisibleLine() const override;
 
     int maxLength() const override { return MaxTextLength; }
+    bool hideSelection() const override { return hideSelection_; }
     void setHideSelection(bool hide) override;
 
     int clientOriginScreenY() const override;
@@ -86,6 +88,8 @@ public:
     int toQt(int windowsPos) const;
 
 signals:
+    // setText is about to replace the whole text.
+    void aboutToReplaceText();
     // Every key press and release that reaches the control, handled by it or not.
     void keyDown(QKeyEvent* event);
     void keyUp(QKeyEvent* event);
@@ -146,6 +150,7 @@ private:
 
     bool plainMemo_;
     bool hideSelection_ = true;
+    quint64 revision_ = 0;
     int indentPoints_ = 0;
     Clipboard* clipboard_ = nullptr;
     int batchDepth_ = 0;

@@ -52,8 +52,13 @@ public:
     virtual void undo() = 0;
     virtual void emptyUndoBuffer() = 0;
 
+    // The document's dirty flag: set by every edit, cleared by loading and saving.
     virtual bool isModified() const = 0;
     virtual void setModified(bool modified) = 0;
+    // Grows with every change of the text (typing, replacements, undo, setText) and never goes
+    // back, so equal values mean an unchanged text. Unlike the Modified flag nothing else sets or
+    // clears it: a long operation that lets events through compares it to notice edits.
+    virtual quint64 revision() const = 0;
 
     // Start of the first match of `what` lying wholly within [from, to] (to == -1: the end), or
     // -1. A CR LF in `what` matches a line break. Whole word: no letter, digit or underscore
@@ -70,6 +75,7 @@ public:
     virtual int firstVisibleLine() const = 0;
 
     virtual int maxLength() const = 0;
+    virtual bool hideSelection() const = 0;
     virtual void setHideSelection(bool hide) = 0;
 
     // Screen geometry for keeping a dialog off the current word.

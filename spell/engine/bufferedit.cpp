@@ -4,16 +4,18 @@
 #include "charsets.h"
 #include "platform/core/editcontrol.h"
 
-TCEBuffer::TCEBuffer(platform::EditControl& source) : TPCharBuffer(&source) {
+TCEBuffer::TCEBuffer(platform::EditControl& source)
+    : TPCharBuffer(&source), seenRevision_(source.revision()) {
     construct();
 }
 
 bool TCEBuffer::GetModified() const {
-    return Source->isModified();
+    return ModifiedFlag || Source->revision() != seenRevision_;
 }
 
 void TCEBuffer::SetModified(bool Value) {
-    Source->setModified(Value);
+    ModifiedFlag = Value;
+    seenRevision_ = Source->revision();
 }
 
 int TCEBuffer::GetWordScreenY() const {

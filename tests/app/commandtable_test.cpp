@@ -74,6 +74,7 @@ const std::vector<MenuRows> expectedMenus = {
      {{"mnuFind", "&Find...", "F3", "Find text string in window"},
       {"mnuReplace", "&Replace...", "F4", "Replace text string with another string"},
       {"mnuSpellCheck", "&Spell Check...", "F7", "Check for spelling errors in text"},
+      {"mnuWordCount", "Word &Count", "", "Count the words and the different words in text"},
       {"mnuDialer", "&Dialer...", "F8", "Launch Windows 95 Dialer"},
       {"mnuExplorer", "&Explorer...", "F9", "Launch Windows 95 Explorer"}}},
     {"mnuSettings",

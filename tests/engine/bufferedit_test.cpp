@@ -72,12 +72,19 @@ TEST(TCEBuffer, NextWordAfterReplaceWordReadsTheReplacement) {
     }
 }
 
-TEST(TCEBuffer, ModifiedFlagIsTheControls) {
+TEST(TCEBuffer, ModifiedMeansChangedSinceSetModifiedAndLeavesTheDocumentFlagAlone) {
     FakeEditControl control("text");
     control.setModified(true);
     TCEBuffer buffer(control);
+    EXPECT_FALSE(buffer.GetModified());
+    control.setSelection(4, 4);
+    control.replaceSelection(" more", true);
     EXPECT_TRUE(buffer.GetModified());
     buffer.SetModified(false);
+    EXPECT_FALSE(buffer.GetModified());
+    control.setModified(false);
+    buffer.SetModified(true);
+    EXPECT_TRUE(buffer.GetModified());
     EXPECT_FALSE(control.isModified());
 }
 

@@ -22,6 +22,7 @@ bool isWordCharacter(QChar ch) {
 
 void FakeEditControl::setText(const QString& text) {
     text_ = withCrLf(text);
+    ++revision_;
     selection_ = {};
     canUndo_ = false;
     modified_ = false;
@@ -48,6 +49,7 @@ bool FakeEditControl::replaceSelection(const QString& text, bool canUndo) {
         canUndo_ = true;
     }
     text_.replace(selection_.start, selection_.length(), inserted);
+    ++revision_;
     const int caret = selection_.start + static_cast<int>(inserted.size());
     selection_ = {caret, caret};
     modified_ = true;
@@ -70,6 +72,7 @@ void FakeEditControl::undo() {
         return;
     }
     std::swap(text_, undoText_);
+    ++revision_;
     selection_ = {};
     modified_ = true;
 }

@@ -29,6 +29,7 @@ public:
 
     bool isModified() const override { return modified_; }
     void setModified(bool modified) override { modified_ = modified; }
+    quint64 revision() const override { return revision_; }
 
     int findText(const QString& what, int from, int to,
                  platform::FindOptions options) const override;
@@ -41,6 +42,7 @@ public:
     int firstVisibleLine() const override { return firstVisibleLine_; }
 
     int maxLength() const override { return maxLength_; }
+    bool hideSelection() const override { return hideSelection_; }
     void setHideSelection(bool hide) override { hideSelection_ = hide; }
 
     int clientOriginScreenY() const override { return clientOriginScreenY_; }
@@ -55,7 +57,6 @@ public:
     void setClientOriginScreenY(int y) { clientOriginScreenY_ = y; }
     void setPlainMemo(bool plainMemo) { plainMemo_ = plainMemo; }
     void setLineHeight(int height) { lineHeight_ = height; }
-    bool hideSelection() const { return hideSelection_; }
     int repaints() const { return repaints_; }
     // How many batches are open now.
     int batchDepth() const { return batchDepth_; }
@@ -66,6 +67,7 @@ private:
     QString undoText_;
     bool canUndo_ = false;
     bool modified_ = false;
+    quint64 revision_ = 0;
     QString clipboard_;
     int firstVisibleLine_ = 0;
     int maxLength_ = MaxTextLength;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLineEdit>
+
+// The replacement box of the spell dialogs: Enter moves the focus on instead of answering,
+// Ctrl+Up upper-cases the text, Ctrl+Down capitalises its first letter. Every other key is a
+// plain line edit's.
+class TEnterEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEnterEdit(QWidget* parent = nullptr);
+
+signals:
+    // Every key released in the box.
+    void keyReleased(QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};

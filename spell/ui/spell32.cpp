@@ -1,0 +1,497 @@
+#include "spell/ui/spell32.h"
+
+#include "platform/core/editcontrol.h"
+#include "platform/core/eventpump.h"
+#include "platform/core/prompts.h"
+#include "platform/core/system.h"
+#include "platform/lineeditcontrol.h"
+#include "spell/engine/bufferedit.h"
+#include "spell/engine/charsets.h"
+#include "spell/engine/dictionary.h"
+#include "spell/engine/dictionarysource.h"
+#include "spell/ui/absspell.h"
+#include "spell/ui/dictionarypath.h"
+#include "spell/ui/spelltexts.h"
+#include "spell/ui/wordform.h"
+#include "spell/ui/wordtracking.h"
+#include "spell/ui/wpspell.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QWidget>
+#include <memory>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::MessageKind;
+
+namespace {
+
+// One dictionary for the whole program: the engine allows no second one.
+std::unique_ptr<TDictionary>& sharedDictionary() {
+    static std::unique_ptr<TDictionary> dictionary;
+    return dictionary;
+}
+
+// How long the check may pass over known words before it lets events through.
+constexpr qint64 PassSliceMs = 10;
+// The longest sleep of a waiting question between two looks at the answer; any event ends the
+// sleep sooner.
+constexpr int WaitSliceMs = 500;
+
+// The edit-control interface of `control`: the text controls' own, a wrapper for a line edit,
+// null for anything else.
+class EditControlOf {
+public:
+    explicit EditControlOf(QObject* control) {
+        if (auto* edit = dynamic_cast<platform::EditControl*>(control)) {
+            control_ = edit;
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            wrapper_ = std::make_unique<platform::LineEditControl>(*line);
+            control_ = wrapper_.get();
+        }
+    }
+    platform::EditControl* get() const { return control_; }
+
+private:
+    std::unique_ptr<platform::LineEditControl> wrapper_;
+    platform::EditControl* control_ = nullptr;
+};
+
+std::unique_ptr<TAbsSpellDialog> makeSpellDialog(TDialogTypes style, QWidget* owner,
+                                                 platform::EventPump& events) {
+    // dtMSWord and dtWordPro96 get their own classes later; until then any style serves.
+    Q_UNUSED(style);
+    return std::make_unique<TWPSpellDlg>(owner, events);
+}
+
+} // namespace
+
+// The word a question was asked about, where it was, and the text it was asked in.
+struct TSpellDlg::Question {
+    std::string word;
+    int start = 0;
+    int end = 0;
+    quint64 revision = 0;
+    std::string text;
+};
+
+TSpellDlg::TSpellDlg(QWidget* owner, platform::Prompts& prompts, platform::EventPump& events,
+                     platform::System& system)
+    : QObject(owner), owner_(owner), prompts_(prompts), events_(events), system_(system) {
+    makeDialog();
+    SetSuggestions(10);
+}
+
+TSpellDlg::~TSpellDlg() {
+    delete dialog_;
+    try {
+        if (auto& dictionary = sharedDictionary()) {
+            if (dictionary->IsOpen())
+                dictionary->Close();
+            dictionary.reset();
+        }
+    } catch (const std::exception&) {
+        sharedDictionary().reset();
+    }
+}
+
+TAbsSpellDialog* TSpellDlg::dialog() const {
+    return dialog_;
+}
+
+TWordForm* TSpellDlg::wordForm() const {
+    return wordForm_;
+}
+
+TDictionary* TSpellDlg::dictionary() const {
+    return sharedDictionary().get();
+}
+
+void TSpellDlg::makeDialog() {
+    delete dialog_;
+    dialog_ = makeSpellDialog(DialogStyle_, owner_, events_).release();
+    if (!ShowGlyphs_)
+        dialog_->RemoveGlyphs();
+    dialog_->ShowAccents(AccentIcons_);
+    // A style chosen after the other settings still speaks the language set.
+    dialog_->SuggestionCount = static_cast<unsigned char>(Suggestions_);
+    dialog_->HelpContext = HelpContext_;
+    dialog_->SetLanguage(LabelLanguage_);
+}
+
+void TSpellDlg::SetAccentIcons(TAccentSet value) {
+    AccentIcons_ = value;
+    if (dialog_)
+        dialog_->ShowAccents(value);
+}
+
+void TSpellDlg::SetDialogStyle(TDialogTypes value) {
+    DialogStyle_ = value;
+    makeDialog();
+}
+
+void TSpellDlg::SetDictionaryType(TLanguages value) {
+    DictionaryType_ = value;
+    if (value == lgSpanish)
+        AccentIcons_ = AccentIcons_ | acSpanish;
+}
+
+void TSpellDlg::SetLabelLanguage(TLanguages value) {
+    LabelLanguage_ = value;
+    if (dialog_)
+        dialog_->SetLanguage(value);
+}
+
+void TSpellDlg::SetSuggestions(int value) {
+    if (value == 0) {
+        prompts_.message(MessageKind::Information, QStringLiteral("Invlid number of suggestions."),
+                         Buttons::Ok);
+        value = 1;
+    }
+    Suggestions_ = value;
+    if (dialog_)
+        dialog_->SuggestionCount = static_cast<unsigned char>(value);
+}
+
+void TSpellDlg::SetHelpContext(int value) {
+    HelpContext_ = value;
+    if (dialog_)
+        dialog_->HelpContext = value;
+}
+
+bool TSpellDlg::LoadDictionary() {
+    if (DictionaryName_.isEmpty())
+        DictionaryName_ =
+            spelltexts::LanguageName(DictionaryType_).toUpper() + QStringLiteral(".DCT");
+    DictionaryPath_ =
+        resolveDictionaryPath(DictionaryPath_, system_.executablePath(), DictionaryName_);
+    auto& shared = sharedDictionary();
+    if (!shared)
+        shared = std::make_unique<TDictionary>(prompts_);
+    bool opened = false;
+    try {
+        const QString dictionaryFile = DictionaryPath_ + DictionaryName_;
+        if (UserDictionaryFolder_.isEmpty()) {
+            opened = shared->Open(dictionaryFile, UserDictionary_);
+        } else if (QFileInfo(dictionaryFile).isFile()) {
+            shared->Open(fileDictionarySource(dictionaryFile),
+                         UserDictionaryFolder_ + QFileInfo(UserDictionary_).fileName());
+            opened = true;
+        }
+    } catch (...) {
+        shared.reset();
+        throw;
+    }
+    if (!opened)
+        shared.reset();
+    return opened;
+}
+
+bool TSpellDlg::OpenDictionary() {
+    if (LoadDictionary())
+        return true;
+    prompts_.message(MessageKind::Error,
+                     QStringLiteral("Error opening dictionary ") + DictionaryPath_ +
+                         DictionaryName_,
+                     Buttons::Ok);
+    FinishCheck();
+    return false;
+}
+
+void TSpellDlg::FinishCheck() {
+    if (dialog_) {
+        dialog_->hide();
+        dialog_->setDictionary(nullptr);
+    }
+    // Freed even when closing fails; the failure still goes on to the caller.
+    const std::unique_ptr<TDictionary> dictionary = std::move(sharedDictionary());
+    if (dictionary && dictionary->IsOpen())
+        dictionary->Close();
+}
+
+void TSpellDlg::ShiftDialog(int y) {
+    if (y == 0)
+        return;
+    const int screenHeight = system_.screenSize().height();
+    const int top =
+        y > screenHeight / 2 ? 10 : screenHeight - dialog_->frameGeometry().height() - 10;
+    dialog_->move(dialog_->x(), top);
+}
+
+void TSpellDlg::showDialog() {
+    const int screenWidth = system_.screenSize().width();
+    dialog_->move(screenWidth / 2 - dialog_->frameGeometry().width() / 2, dialog_->y());
+    if (AutoShift_)
+        ShiftDialog(10);
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void TSpellDlg::cancelCheck() {
+    if (!checking_)
+        return;
+    abandoned_ = true;
+    if (dialog_)
+        dialog_->hide();
+}
+
+TSpellResult TSpellDlg::CheckEdit(QObject* control) {
+    const EditControlOf edit(control);
+    if (!edit.get()) {
+        prompts_.message(MessageKind::Error, QStringLiteral("Error : Unknown control."),
+                         Buttons::Ok);
+        return srCancelled;
+    }
+    return CheckEdit(*edit.get());
+}
+
+TSpellResult TSpellDlg::CheckEdit(platform::EditControl& control) {
+    if (checking_)
+        return srCancelled;
+    checking_ = true;
+    abandoned_ = false;
+    const platform::Selection before = control.selection();
+    const bool hideSelection = control.hideSelection();
+    control.setHideSelection(false);
+    // Whatever way the check ends, an exception included, the control gets its state back.
+    const auto restore = qScopeGuard([&] {
+        if (!abandoned_)
+            control.setSelection(before.start, before.end);
+        control.setHideSelection(hideSelection);
+        checking_ = false;
+    });
+    try {
+        TCEBuffer buffer(control);
+        return CheckBuffer(buffer, control);
+    } catch (...) {
+        FinishCheck();
+        throw;
+    }
+}
+
+void TSpellDlg::showPassing(const std::string& word) {
+    if (!dialog_->isVisible())
+        return;
+    dialog_->SetStatus(spelltexts::WordFoundLabel(LabelLanguage_));
+    dialog_->ShowWord(OemToDisplay(word));
+}
+
+int TSpellDlg::waitForAnswer() {
+    while (dialog_->Action == saNone && dialog_->isVisible() && !abandoned_)
+        events_.waitForEvents(WaitSliceMs);
+    return dialog_->isVisible() ? dialog_->Action : saClose;
+}
+
+TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& control) {
+    buffer.SetModified(false);
+    if (!OpenDictionary())
+        return srCancelled;
+    TDictionary& dict = *dictionary();
+    dialog_->setDictionary(&dict);
+    dialog_->Action = saNone;
+    dialog_->ClearSuggestions();
+
+    bool replacementAnswered = false;
+    bool cancelled = false;
+    // Words starting before this position lie in a remembered replacement just made: they are
+    // checked, but not replaced again, or a replacement holding its own word would never end.
+    int rememberedFrom = 0;
+    qint64 lastPump = system_.tickCount();
+    for (;;) {
+        if (buffer.GetModified()) {
+            buffer.Reload();
+            buffer.BackToWordStart();
+            buffer.SetModified(false);
+        }
+        const std::string word = buffer.NextWord();
+        if (word.size() < 2 || buffer.isNumber() || dict.Lookup(word)) {
+            const qint64 now = system_.tickCount();
+            if (word.empty() || now - lastPump >= PassSliceMs) {
+                showPassing(word);
+                events_.processPending();
+                lastPump = system_.tickCount();
+                if (dialog_->Action == saClose || abandoned_) {
+                    cancelled = true;
+                    break;
+                }
+            }
+            if (word.empty())
+                break;
+            continue;
+        }
+
+        const int start = buffer.wordStart() - 1;
+        if (const QString* replacement = remembered_.replacementFor(word);
+            replacement && start >= rememberedFrom) {
+            buffer.SelectWord();
+            if (AutoShift_)
+                ShiftDialog(buffer.GetWordScreenY());
+            buffer.ReplaceWord(*replacement);
+            rememberedFrom = start + int(replacement->size());
+            continue;
+        }
+        if (remembered_.isSkipped(word))
+            continue;
+
+        buffer.SelectWord();
+        const Question asked{word, start, buffer.wordEnd() - 1, control.revision(),
+                             displayToOemText(control.text())};
+        // The texts first: they may resize the dialog, which is then placed.
+        const QString shown = OemToDisplay(word);
+        dialog_->SetStatus(spelltexts::NotFoundLabel(LabelLanguage_));
+        dialog_->ShowWord(shown);
+        dialog_->SetReplacement(shown);
+        if (!dialog_->isVisible())
+            showDialog();
+        if (AutoShift_)
+            ShiftDialog(buffer.GetWordScreenY());
+        events_.processPending();
+        if (AutoSuggest_ && !abandoned_)
+            dialog_->Suggest();
+        dialog_->Action = saNone;
+        dialog_->FocusReplacement();
+        const int answer = waitForAnswer();
+        lastPump = system_.tickCount();
+        if (abandoned_) {
+            cancelled = true;
+            break;
+        }
+        if (answer == saClose) {
+            dialog_->hide();
+            cancelled = true;
+            break;
+        }
+        bool replaced = false;
+        if (answer == saReplace || answer == saReplaceAll) {
+            replacementAnswered = true;
+            const QString replacement = dialog_->GetReplacement();
+            if (!equalsIgnoringAsciiCase(replacement, shown)) {
+                if (answer == saReplaceAll)
+                    remembered_.replaceAll(word, replacement);
+                if (replaceAsked(buffer, control, asked, replacement))
+                    rememberedFrom = buffer.position() - 1 + int(replacement.size());
+                dialog_->SetReplacement(QString());
+                replaced = true;
+            }
+        } else if (answer == saAdd) {
+            addWord(word);
+            dialog_->FocusReplacement();
+        } else if (answer == saSkipAll) {
+            remembered_.skipAll(word);
+        }
+        if (!replaced && control.revision() != asked.revision)
+            resumeAfterEdit(buffer, control, asked);
+        dialog_->ClearSuggestions();
+    }
+
+    if (dictionary() && dictionary()->IsOpen())
+        dictionary()->Close();
+    dialog_->setDictionary(nullptr);
+    const TSpellResult result = cancelled             ? srCancelled
+                                : replacementAnswered ? srComplete
+                                                      : srNoErrors;
+    if (ShowEndMessage) {
+        showEndMessage(result);
+        dialog_->hide();
+    }
+    return result;
+}
+
+bool TSpellDlg::replaceAsked(TCEBuffer& buffer, platform::EditControl& control,
+                             const Question& asked, const QString& replacement) {
+    if (control.revision() == asked.revision) {
+        // The user may have moved the selection meanwhile.
+        buffer.SelectWord();
+        buffer.ReplaceWord(replacement);
+        return true;
+    }
+    const std::string now = displayToOemText(control.text());
+    const TextChange change(asked.text, now);
+    buffer.Reload();
+    buffer.SetModified(false);
+    const std::optional<int> at = change.wordMovedTo(asked.start, asked.end);
+    if (!at) {
+        // The word as the user left it is checked in its turn.
+        seekWordEndingAfter(buffer, now, change.positionMovedTo(asked.start));
+        return false;
+    }
+    seekWordEndingAfter(buffer, now, *at);
+    buffer.NextWord();
+    buffer.SelectWord();
+    buffer.ReplaceWord(replacement);
+    return true;
+}
+
+void TSpellDlg::resumeAfterEdit(TCEBuffer& buffer, platform::EditControl& control,
+                                const Question& asked) {
+    const std::string now = displayToOemText(control.text());
+    buffer.Reload();
+    buffer.SetModified(false);
+    const TextChange change(asked.text, now);
+    // Past the word, or back to it when the user changed the word itself.
+    const bool wordKept = change.wordMovedTo(asked.start, asked.end).has_value();
+    seekWordEndingAfter(buffer, now, change.positionMovedTo(wordKept ? asked.end : asked.start));
+}
+
+void TSpellDlg::addWord(const std::string& word) {
+    TDictionary& dict = *dictionary();
+    const QString shown = OemToDisplay(word);
+    if (dict.Lookup(word)) {
+        prompts_.message(MessageKind::Information,
+                         spelltexts::AlreadyKnownNotice(LabelLanguage_, shown), Buttons::Ok);
+        return;
+    }
+    if (!ConfirmAdd_ ||
+        prompts_.message(MessageKind::Confirmation, spelltexts::AddQuestion(LabelLanguage_, shown),
+                         Buttons::YesNo) == Answer::Yes)
+        dict.AddWord(word);
+}
+
+void TSpellDlg::showEndMessage(TSpellResult result) {
+    const QString message = spelltexts::EndMessage(result, LabelLanguage_);
+    if (!message.isEmpty())
+        prompts_.message(MessageKind::Information, message, Buttons::Ok);
+}
+
+TSpellResult TSpellDlg::CheckAllEdits(QObject* component, bool showMessage) {
+    OpenDictionary();
+    ShowEndMessage = false;
+    TSpellResult result = srNoErrors;
+    bool anyComplete = false;
+    try {
+        for (QObject* child : component->children()) {
+            const EditControlOf edit(child);
+            if (!edit.get())
+                continue;
+            result = CheckEdit(*edit.get());
+            anyComplete = anyComplete || result == srComplete;
+            if (result == srCancelled)
+                break;
+        }
+    } catch (...) {
+        ShowEndMessage = true;
+        throw;
+    }
+    FinishCheck();
+    if (result == srNoErrors && anyComplete)
+        result = srComplete;
+    if (showMessage)
+        showEndMessage(result);
+    if (dialog_ && dialog_->isVisible())
+        dialog_->hide();
+    ShowEndMessage = true;
+    return result;
+}
+
+void TSpellDlg::CountEditWords(QObject* control, int& words, int& unique) {
+    const EditControlOf edit(control);
+    if (!edit.get())
+        return;
+    if (!wordForm_)
+        wordForm_ = new TWordForm(owner_);
+    TCEBuffer buffer(*edit.get());
+    buffer.CountWords(words, unique, *wordForm_);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "spell/ui/rememberedanswers.h"
+#include "spell/ui/spelltypes.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <string>
+
+class QWidget;
+class TAbsBuffer;
+class TAbsSpellDialog;
+class TCEBuffer;
+class TDictionary;
+class TWordForm;
+
+namespace platform {
+class EditControl;
+class EventPump;
+class Prompts;
+class System;
+} // namespace platform
+
+// The spell-check component: walks the text of an edit control word by word, asks about each
+// unknown word in its modeless dialog, applies the answers, and says when it is done. While a
+// question waits the program sleeps in the event loop, and the window stays usable.
+//
+// The component notices edits by the control's revision and never reads or clears the
+// document's Modified flag; replacements set it as any edit does.
+class TSpellDlg : public QObject {
+    Q_OBJECT
+public:
+    TSpellDlg(QWidget* owner, platform::Prompts& prompts, platform::EventPump& events,
+              platform::System& system);
+    ~TSpellDlg() override;
+
+    TAccentSet AccentIcons() const { return AccentIcons_; }
+    void SetAccentIcons(TAccentSet value);
+    bool AutoShift() const { return AutoShift_; }
+    void SetAutoShift(bool value) { AutoShift_ = value; }
+    bool AutoSuggest() const { return AutoSuggest_; }
+    void SetAutoSuggest(bool value) { AutoSuggest_ = value; }
+    TDialogTypes DialogStyle() const { return DialogStyle_; }
+    void SetDialogStyle(TDialogTypes value);
+    QString DictionaryName() const { return DictionaryName_; }
+    void SetDictionaryName(const QString& value) { DictionaryName_ = value; }
+    QString DictionaryPath() const { return DictionaryPath_; }
+    void SetDictionaryPath(const QString& value) { DictionaryPath_ = value; }
+    TLanguages DictionaryType() const { return DictionaryType_; }
+    void SetDictionaryType(TLanguages value);
+    TLanguages LabelLanguage() const { return LabelLanguage_; }
+    void SetLabelLanguage(TLanguages value);
+    int Suggestions() const { return Suggestions_; }
+    // 0 is refused with a message and becomes 1.
+    void SetSuggestions(int value);
+    int HelpContext() const { return HelpContext_; }
+    void SetHelpContext(int value);
+    QString UserDictionary() const { return UserDictionary_; }
+    void SetUserDictionary(const QString& value) { UserDictionary_ = value; }
+    // Where the user dictionary lives, with its trailing separator; empty (the default) for beside
+    // the main dictionary. The program keeps it in the user's data folder, where it can write.
+    QString UserDictionaryFolder() const { return UserDictionaryFolder_; }
+    void SetUserDictionaryFolder(const QString& value) { UserDictionaryFolder_ = value; }
+    bool ShowGlyphs() const { return ShowGlyphs_; }
+    void SetShowGlyphs(bool value) { ShowGlyphs_ = value; }
+    bool ConfirmAdd() const { return ConfirmAdd_; }
+    void SetConfirmAdd(bool value) { ConfirmAdd_ = value; }
+
+    // Checks a text control or a line edit; anything else gets "Error : Unknown control.". A
+    // second check while one runs is refused quietly (srCancelled) and the first goes on.
+    TSpellResult CheckEdit(QObject* control);
+    TSpellResult CheckEdit(platform::EditControl& control);
+    // Checks every edit control `component` holds, in order, with one end message for all.
+    TSpellResult CheckAllEdits(QObject* component, bool showMessage);
+    // The word count of a text control or line edit, shown in the Word Count window.
+    void CountEditWords(QObject* control, int& words, int& unique);
+
+    // Ends a running check at once as cancelled, before a command replaces or discards the
+    // text: the dialog hides, and the check touches neither the text nor its selection again.
+    void cancelCheck();
+    // Whether any component is checking: they share the one dictionary.
+    bool isChecking() const { return checking_; }
+
+    TAbsSpellDialog* dialog() const;
+    TWordForm* wordForm() const;
+    const RememberedAnswers& remembered() const { return remembered_; }
+
+    bool LoadDictionary();
+    bool OpenDictionary();
+    void FinishCheck();
+    // Keeps the dialog off the line at screen y (0: unknown, nothing moves).
+    void ShiftDialog(int y);
+
+private:
+    struct Question;
+    TSpellResult CheckBuffer(TCEBuffer& buffer, platform::EditControl& control);
+    void makeDialog();
+    void showDialog();
+    void showPassing(const std::string& word);
+    int waitForAnswer();
+    void addWord(const std::string& word);
+    // False when the text changed meanwhile and the word is no longer there.
+    bool replaceAsked(TCEBuffer& buffer, platform::EditControl& control, const Question& asked,
+                      const QString& replacement);
+    void resumeAfterEdit(TCEBuffer& buffer, platform::EditControl& control, const Question& asked);
+    void showEndMessage(TSpellResult result);
+    TDictionary* dictionary() const;
+
+    QWidget* owner_;
+    platform::Prompts& prompts_;
+    platform::EventPump& events_;
+    platform::System& system_;
+    QPointer<TAbsSpellDialog> dialog_;
+    QPointer<TWordForm> wordForm_;
+    RememberedAnswers remembered_;
+
+    TAccentSet AccentIcons_;
+    bool AutoShift_ = false;
+    bool AutoSuggest_ = false;
+    TDialogTypes DialogStyle_ = dtWordPerfect;
+    QString DictionaryName_;
+    QString DictionaryPath_ = QStringLiteral("APPLICATIONPATH");
+    TLanguages DictionaryType_ = lgEnglish;
+    TLanguages LabelLanguage_ = lgEnglish;
+    int Suggestions_ = 10;
+    int HelpContext_ = 0;
+    QString UserDictionary_ = QStringLiteral("USERDCT.TXT");
+    QString UserDictionaryFolder_;
+    bool ShowGlyphs_ = false;
+    bool ConfirmAdd_ = true;
+
+    bool ShowEndMessage = true;
+    static inline bool checking_ = false;
+    // Set by cancelCheck: the running check ends without touching the text.
+    bool abandoned_ = false;
+};

@@ -1,0 +1,312 @@
+#include "spellcheck_fixture.h"
+
+#include "spell/engine/dictionaryerrors.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::MessageKind;
+using testsupport::FakeEditControl;
+
+namespace spelltest {
+namespace {
+
+TEST_F(SpellCheckTest, AnswersTakeEffectInTheText) {
+    const struct {
+        const char* name;
+        QString text;
+        std::vector<Reply> replies;
+        QString textAfter;
+        TSpellResult result;
+    } rows[] = {
+        {"known words, numbers and one-letter words ask nothing",
+         "The cat sat on a mat 1996 x",
+         {},
+         "The cat sat on a mat 1996 x",
+         srNoErrors},
+        {"replace with the box unchanged replaces nothing",
+         "the catt sat",
+         {{"catt", saReplace, "catt"}},
+         "the catt sat",
+         srComplete},
+        {"replace changed only in case replaces nothing",
+         "the catt sat",
+         {{"catt", saReplace, "CATT"}},
+         "the catt sat",
+         srComplete},
+        {"an empty replacement deletes",
+         "the catt sat",
+         {{"catt", saReplace, ""}},
+         "the  sat",
+         srComplete},
+        {"a misspelt replacement is asked again",
+         "the catt sat",
+         {{"catt", saReplace, "catx"}, {"catx", saReplace, "cat"}},
+         "the cat sat",
+         srComplete},
+        {"each word of a two-word replacement is checked",
+         "the dogcatt sat",
+         {{"dogcatt", saReplace, "dog catx"}, {"catx", saSkip}},
+         "the dog catx sat",
+         srComplete},
+        {"skip all skips the word in any case",
+         "Catt catt CATT the",
+         {{"Catt", saSkipAll}},
+         "Catt catt CATT the",
+         srNoErrors},
+        {"skip once asks again",
+         "catt catt",
+         {{"catt", saSkip}, {"catt", saSkip}},
+         "catt catt",
+         srNoErrors},
+        {"replace all replaces the later occurrences without a question",
+         "catt, dogg; CATT",
+         {{"catt", saReplaceAll, "cat"}, {"dogg", saSkip}},
+         "cat, dogg; cat",
+         srComplete},
+        {"replace all with an empty box deletes every occurrence",
+         "catt the catt",
+         {{"catt", saReplaceAll, ""}},
+         " the ",
+         srComplete},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        replies.assign(row.replies.begin(), row.replies.end());
+        asked.clear();
+        FakeEditControl control(row.text);
+        control.setModified(false);
+        expectMessage(row.result == srNoErrors ? noErrors() : complete());
+        spell = std::make_unique<TSpellDlg>(&owner, prompts, pump, system);
+        spell->SetAutoSuggest(true);
+        EXPECT_EQ(spell->CheckEdit(control), row.result);
+        EXPECT_EQ(control.text(), row.textAfter);
+        EXPECT_EQ(asked.size(), qsizetype(row.replies.size()));
+        EXPECT_FALSE(dialog().isVisible());
+        EXPECT_EQ(control.isModified(), row.text != row.textAfter);
+        EXPECT_TRUE(replies.empty());
+        prompts.verify();
+    }
+}
+
+TEST_F(SpellCheckTest, SkipAllAndReplaceAllLastIntoLaterChecks) {
+    FakeEditControl first("Catt dogg");
+    replies = {{"Catt", saSkipAll}, {"dogg", saReplaceAll, "dog"}};
+    expectMessage(complete());
+    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(first.text(), "Catt dog");
+
+    FakeEditControl later("CATT and DOGG and catt");
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(later.text(), "CATT and dog and catt");
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(SpellCheckTest, AddAnsweredNoAddsNothingAndYesAddsTheWord) {
+    FakeEditControl control("catt the catt");
+    replies = {{"catt", saAdd}, {"catt", saAdd}};
+    prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
+                   Answer::No);
+    prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
+                   Answer::Yes);
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+
+    FakeEditControl later("catt");
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(asked.size(), 2);
+    QFile user(folder.filePath("USERDCT.TXT"));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll().trimmed(), "catt");
+}
+
+TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {
+    spell->SetLabelLanguage(lgSpanish);
+    FakeEditControl control("catt catt");
+    replies = {{"catt", saAdd}};
+    prompts.expect(
+        MessageKind::Information,
+        QString::fromUtf8("Se terminó de verificar la ortografía.\rNo se encontraron errores..."),
+        Buttons::Ok, Answer::Ok);
+    spell->SetConfirmAdd(false);
+    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(SpellCheckTest, CloseEndsAtOnceWithoutMessageAndRestoresTheSelectionByPosition) {
+    FakeEditControl control("the catt dogg and more text");
+    control.setSelection(20, 24);
+    replies = {{"catt", saReplace, "kitten"}, {"dogg", saClose}};
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(control.text(), "the kitten dogg and more text");
+    EXPECT_EQ(control.selection(), (platform::Selection{20, 24}));
+    EXPECT_TRUE(control.hideSelection());
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(SpellCheckTest, HidingTheDialogWhileAQuestionWaitsIsClose) {
+    FakeEditControl control("catt dogg");
+    replies = {{"catt", saNone, std::nullopt, [this] { dialog().close(); }}};
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(SpellCheckTest, TheWordShownIsSelectedInTheTextWithSuggestionsListed) {
+    FakeEditControl control("a big dgo");
+    replies = {{"dgo", saSkip, std::nullopt, [&] {
+                    EXPECT_EQ(control.selection(), (platform::Selection{6, 9}));
+                    EXPECT_FALSE(control.hideSelection());
+                    EXPECT_EQ(dialog().lblFound->text(), "Not found:");
+                    ASSERT_GT(dialog().lstSuggest->count(), 0);
+                    EXPECT_EQ(dialog().lstSuggest->item(0)->text(), "dog");
+                    EXPECT_EQ(dialog().edtWord->text(), "dog");
+                    EXPECT_TRUE(dialog().edtWord->hasSelectedText());
+                }}};
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+}
+
+TEST_F(SpellCheckTest, MissingDictionaryNamesTheResolvedPathAndLeavesTheText) {
+    spell->SetDictionaryName("NONE.DCT");
+    FakeEditControl control("catt");
+    prompts.expect(MessageKind::Error, "Error opening dictionary " + folder.path() + "/NONE.DCT",
+                   Buttons::Ok, Answer::Ok);
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->DictionaryPath(), folder.path() + "/");
+    EXPECT_EQ(control.text(), "catt");
+    EXPECT_FALSE(spell->isChecking());
+}
+
+TEST_F(SpellCheckTest, CorruptDictionaryThrowsToTheCallerAndTheNextCheckRuns) {
+    writeFile("BROKEN.DCT", QByteArray(200, 'x'));
+    spell->SetDictionaryName("BROKEN.DCT");
+    FakeEditControl control("catt");
+    control.setSelection(1, 2);
+    EXPECT_ANY_THROW(spell->CheckEdit(control));
+    EXPECT_FALSE(spell->isChecking());
+    EXPECT_EQ(control.selection(), (platform::Selection{1, 2}));
+    spell->SetDictionaryName("ENGLISH.DCT");
+    FakeEditControl known("the cat");
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
+}
+
+TEST_F(SpellCheckTest, CheckAllEditsChecksEveryEditOfTheOwnerWithOneMessage) {
+    QWidget form;
+    QLineEdit first("the catt", &form);
+    QObject notAnEdit(&form);
+    QLineEdit second("dogg sat", &form);
+    replies = {{"catt", saReplace, "cat"}, {"dogg", saSkip}};
+    expectMessage(complete());
+    EXPECT_EQ(spell->CheckAllEdits(&form, true), srComplete);
+    EXPECT_EQ(first.text(), "the cat");
+    EXPECT_EQ(second.text(), "dogg sat");
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(SpellCheckTest, ANewDialogStyleKeepsTheLanguageAndCount) {
+    spell->SetLabelLanguage(lgDutch);
+    spell->SetSuggestions(5);
+    spell->SetDialogStyle(dtWordPerfect);
+    EXPECT_EQ(dialog().windowTitle(), "Spellingcontrole");
+    EXPECT_EQ(dialog().SuggestionCount, 5);
+}
+
+TEST_F(SpellCheckTest, AUserDictionaryThatCannotBeReadEndsTheCheckWithItsError) {
+    // A file that a folder of the same name stands in the way of.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("BLOCKED.TXT"));
+    spell->SetUserDictionary("BLOCKED.TXT");
+    FakeEditControl control("catt");
+    EXPECT_THROW(spell->CheckEdit(control), TEDictionaryFileError);
+    EXPECT_FALSE(spell->isChecking());
+    EXPECT_FALSE(dialog().isVisible());
+    FakeEditControl known("the cat");
+    spell->SetUserDictionary("USERDCT.TXT");
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
+}
+
+TEST_F(SpellCheckTest, TheDialogShowsCentredAndAutoShiftKeepsItOffTheWordsLine) {
+    spell->SetAutoShift(true);
+    const int screenWidth = system.screenSize().width();
+    const int screenHeight = system.screenSize().height();
+    FakeEditControl control("catt dogg");
+    replies = {{"catt", saSkip, std::nullopt,
+                [&] {
+                    const QRect frame = dialog().frameGeometry();
+                    // Centred within the frame, which is known only once the dialog shows.
+                    EXPECT_NEAR(frame.center().x(), screenWidth / 2, 4);
+                    EXPECT_EQ(frame.y(), 10); // the word lies low on the screen
+                    control.setClientOriginScreenY(100);
+                }},
+               {"dogg", saSkip, std::nullopt, [&] {
+                    EXPECT_EQ(dialog().frameGeometry().y(),
+                              screenHeight - dialog().frameGeometry().height() - 10);
+                }}};
+    control.setClientOriginScreenY(600);
+    expectMessage(noErrors());
+    spell->CheckEdit(control);
+    const QPoint before = dialog().pos();
+    spell->ShiftDialog(0);
+    EXPECT_EQ(dialog().pos(), before);
+}
+
+TEST_F(SpellCheckTest, RefusedSettingsAndControlsSayWhy) {
+    prompts.expect(MessageKind::Information, "Invlid number of suggestions.", Buttons::Ok,
+                   Answer::Ok);
+    spell->SetSuggestions(0);
+    EXPECT_EQ(spell->Suggestions(), 1);
+    EXPECT_EQ(spell->dialog()->SuggestionCount, 1);
+    QObject notAnEdit;
+    prompts.expect(MessageKind::Error, "Error : Unknown control.", Buttons::Ok, Answer::Ok);
+    EXPECT_EQ(spell->CheckEdit(&notAnEdit), srCancelled);
+}
+
+TEST_F(SpellCheckTest, EmptyDictionaryNameComesFromTheDictionaryLanguage) {
+    spell->SetDictionaryName("");
+    spell->SetDictionaryType(lgSpanish);
+    EXPECT_TRUE(spell->AccentIcons().contains(acSpanish));
+    prompts.expect(MessageKind::Error, "Error opening dictionary " + folder.path() + "/SPANISH.DCT",
+                   Buttons::Ok, Answer::Ok);
+    FakeEditControl control("hola");
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->DictionaryName(), "SPANISH.DCT");
+}
+
+TEST_F(SpellCheckTest, RememberedReplacementHoldingItsOwnWordDoesNotLoop) {
+    FakeEditControl first("catt");
+    replies = {{"catt", saReplaceAll, "catt catt"}, {"catt", saSkip}, {"catt", saSkip}};
+    expectMessage(complete());
+    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(first.text(), "catt catt");
+
+    FakeEditControl later("catt");
+    replies = {{"catt", saSkip}, {"catt", saSkip}};
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(later.text(), "catt catt");
+}
+
+TEST_F(SpellCheckTest, RememberedReplacementsThatUndoEachOtherDoNotLoop) {
+    FakeEditControl first("catt dogg");
+    replies = {{"catt", saReplaceAll, "dogg"},
+               {"dogg", saReplaceAll, "catt"},
+               {"catt", saSkip},
+               {"catt", saSkip}};
+    expectMessage(complete());
+    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(first.text(), "catt catt");
+
+    FakeEditControl later("catt");
+    replies = {{"dogg", saSkip}};
+    expectMessage(noErrors());
+    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(later.text(), "dogg");
+}
+
+} // namespace
+} // namespace spelltest
