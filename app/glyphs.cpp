@@ -1,7 +1,10 @@
 #include "app/glyphs.h"
 
+#include "app/commandtable.h"
+
 #include <QHash>
 #include <QPixmap>
+#include <algorithm>
 
 // Compiled in as XPM: no image plugin is loaded and nothing is decoded at start-up.
 #include "app/glyphs/color.xpm"
@@ -44,10 +47,19 @@ QIcon ownGlyph(const QString& glyph) {
 
 } // namespace
 
+bool themeHasAll(const QStringList& names, const std::function<bool(const QString&)>& hasIcon) {
+    return std::all_of(names.begin(), names.end(), hasIcon);
+}
+
 QIcon toolbarGlyph(const QString& themeName, const QString& glyph) {
-    if (QIcon::hasThemeIcon(themeName))
-        return QIcon::fromTheme(themeName);
-    return ownGlyph(glyph);
+    // Asked once: the theme does not change while the toolbar is built.
+    static const bool useTheme = [] {
+        QStringList names;
+        for (const ButtonDef& def : toolbarTable())
+            names.append(QString::fromUtf8(def.themeIcon));
+        return themeHasAll(names, [](const QString& name) { return QIcon::hasThemeIcon(name); });
+    }();
+    return useTheme ? QIcon::fromTheme(themeName) : ownGlyph(glyph);
 }
 
 QIcon programIcon() {

@@ -2,11 +2,16 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 inline constexpr int GlyphSize = 16;
 
-// The desktop theme's icon `themeName`, or our own glyph `glyph` from the resources when the theme
-// has none, so a button is never blank. Disabled looks are derived by the style.
+// The desktop theme's icon `themeName` when the theme has every toolbar icon, else our own glyph
+// `glyph`: a toolbar mixing two looks reads as broken, and a button is never blank. Disabled
+// looks are derived by the style.
 QIcon toolbarGlyph(const QString& themeName, const QString& glyph);
+// Whether a theme that has the icons `hasIcon` says it has holds every one of `names`.
+bool themeHasAll(const QStringList& names, const std::function<bool(const QString&)>& hasIcon);
 // The program's own icon (window, splash and About box).
 QIcon programIcon();

@@ -29,12 +29,13 @@ DataLayout nativeDataLayout() {
 
 QStringList readOnlyDataFolders(const QString& programDir) {
     QStringList folders{programDir};
+#ifndef Q_OS_WIN
     // The installed data folder, relative to the installed program so that a staged (DESTDIR)
     // or moved installation finds its own data.
-    const QString installed =
-        QDir::cleanPath(programDir + QStringLiteral(QUELM_INSTALLED_DATA_FROM_BIN));
     if (!programDir.isEmpty())
-        folders.append(withSeparator(installed));
+        folders.append(withSeparator(
+            QDir::cleanPath(programDir + QStringLiteral(QUELM_INSTALLED_DATA_FROM_BIN))));
+#endif
     return folders;
 }
 

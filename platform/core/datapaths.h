@@ -9,10 +9,10 @@ namespace platform {
 // trailing separator.
 //
 // Read-only data (the .DCT dictionaries, the help file) is looked for beside the program (a build
-// tree, or any Windows copy) and then in the installed data folder, `share/quelm97/` next to the
-// installed `bin/`. Writable files (the QuelmFile, USERDCT.TXT) sit beside the program on
-// Windows; elsewhere they live in the per-user data folder (~/.local/share/Quelm97/), where an
-// installed program can write and `make clean` cannot reach.
+// tree, or any Windows copy) and then, except on Windows, in the installed data folder,
+// `share/quelm97/` next to the installed `bin/`. Writable files (the QuelmFile, USERDCT.TXT) sit
+// beside the program on Windows; elsewhere they live in the per-user data folder
+// (~/.local/share/Quelm97/), where an installed program can write and `make clean` cannot reach.
 enum class DataLayout { BesideProgram, PerUser };
 
 // The layout of this platform: BesideProgram on Windows, PerUser elsewhere.

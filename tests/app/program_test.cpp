@@ -1,3 +1,4 @@
+#include "app/glyphs.h"
 #include "app/program.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
@@ -43,6 +44,16 @@ TEST(GeneralHandlerTest, FailureReachingTheTopIsShownWithItsOwnText) {
     EXPECT_FALSE(deliverReportingFailures(
         &prompts, []() -> bool { throw std::runtime_error("Cannot write C:\\NOTES.TXT"); }));
     EXPECT_TRUE(deliverReportingFailures(&prompts, [] { return true; }));
+}
+
+TEST(GlyphsTest, ToolbarMixesNoLooksTheThemeIsUsedOnlyWithEveryIcon) {
+    const QStringList names = {"document-new", "format-fill-color"};
+    const auto theme = [](QStringList has) {
+        return [has](const QString& name) { return has.contains(name); };
+    };
+    EXPECT_TRUE(themeHasAll(names, theme({"document-new", "format-fill-color", "other"})));
+    EXPECT_FALSE(themeHasAll(names, theme({"document-new"}))) << "Adwaita lacks format-fill-color";
+    EXPECT_FALSE(themeHasAll(names, theme({})));
 }
 
 } // namespace

@@ -32,6 +32,7 @@ private:
     QByteArray oldDataHome_;
 };
 
+#ifndef Q_OS_WIN
 TEST_F(DataPathsTest, ReadOnlyDataIsFoundBesideTheProgramOrInTheInstalledDataFolder) {
     EXPECT_EQ(platform::dictionaryPath(programDir(), "ENGLISH.DCT"), at("bin/ENGLISH.DCT"))
         << "nowhere: the message names the program's folder";
@@ -48,6 +49,7 @@ TEST_F(DataPathsTest, ReadOnlyDataIsFoundBesideTheProgramOrInTheInstalledDataFol
     EXPECT_EQ(platform::dictionaryPath(programDir(), "ENGLISH.DCT"), at("bin/ENGLISH.DCT"))
         << "build-tree layout: beside the program wins";
 }
+#endif
 
 TEST_F(DataPathsTest, WritableFilesLiveInThePerUserFolderOrBesideTheProgram) {
     EXPECT_EQ(platform::userDataFolder(programDir(), DataLayout::PerUser), at("home/Quelm97/"));
