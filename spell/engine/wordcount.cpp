@@ -1,12 +1,13 @@
 #include "wordcount.h"
 #include "buffer.h"
 
-#include <QCoreApplication>
+#include "platform/core/eventpump.h"
 
 #include <string>
 #include <unordered_set>
 
-void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress) {
+void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress,
+                            platform::EventPump& events) {
     ResetPosition();
     Words = 0;
     Unique = 0;
@@ -29,7 +30,7 @@ void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress
             listed.insert(word);
         }
         progress.update(Words, static_cast<int>(listed.size()));
-        QCoreApplication::processEvents();
+        events.processPending();
         if (!progress.isVisible()) {
             Words = 0;
             listed.clear();

@@ -58,7 +58,7 @@ protected:
     testsupport::FakeClipboard clipboard;
     testsupport::FakeSystem system;
     EditWindow window;
-    edit::CommandState state{window, clipboard, system};
+    edit::CommandState state{window.controls(), clipboard, system};
 };
 
 TEST_P(EnablingRules, ToolbarAndMenusFollowTheLiveState) {
@@ -94,14 +94,11 @@ INSTANTIATE_TEST_SUITE_P(CommandState, EnablingRules, testing::ValuesIn(rows),
 
 class CommandStateTest : public testing::Test {
 protected:
-    CommandStateTest() {
-        window.memo->setClipboard(&clipboard);
-        window.wire(state);
-    }
+    CommandStateTest() { window.memo->setClipboard(&clipboard); }
     testsupport::FakeClipboard clipboard;
     testsupport::FakeSystem system;
     EditWindow window;
-    edit::CommandState state{window, clipboard, system};
+    edit::CommandState state{window.controls(), clipboard, system};
 };
 
 // Menu items change only when their menu opens; the toolbar at every refresh.

@@ -14,10 +14,7 @@ using platform::MessageKind;
 
 class EditCommandsTest : public testing::Test {
 protected:
-    EditCommandsTest() {
-        window.memo->setClipboard(&clipboard);
-        window.wire(state);
-    }
+    EditCommandsTest() { window.memo->setClipboard(&clipboard); }
     void typeText(const QString& text) { window.memo->replaceSelection(text, true); }
     bool enabled(const char* button) const { return window.button(button)->isEnabled(); }
 
@@ -25,7 +22,7 @@ protected:
     testsupport::FakeSystem system;
     testsupport::ScriptedPrompts prompts;
     EditWindow window;
-    edit::CommandState state{window, clipboard, system};
+    edit::CommandState state{window.controls(), clipboard, system};
     edit::EditCommands commands{state, clipboard, prompts, system};
 };
 
