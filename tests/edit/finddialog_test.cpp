@@ -33,7 +33,8 @@ struct FindReplaceFixture : testing::Test {
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;
     int memoChanges = 0;
-    edit::FindReplace findReplace{&window, {memo, system, prompts, events, [this] { ++memoChanges; }}};
+    edit::FindReplace findReplace{&window,
+                                  {memo, system, prompts, events, [this] { ++memoChanges; }}};
 
     void expectEndBox() {
         prompts.expect(MessageKind::Information, edit::EndOfTextMessage, Buttons::Ok, Answer::Ok);
