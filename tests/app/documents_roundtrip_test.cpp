@@ -1,4 +1,5 @@
 #include "documents_fixture.h"
+#include <ostream>
 
 namespace testsupport {
 namespace {
@@ -7,6 +8,10 @@ struct FileRow {
     const char* name;
     QByteArray bytes;
 };
+
+void PrintTo(const FileRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class DocumentRoundTrip : public DocumentsTest, public testing::WithParamInterface<FileRow> {};
 

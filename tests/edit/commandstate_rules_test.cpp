@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,10 @@ struct Row {
     Clip clip;
     bool hasText, selected, canUndo, clipText;
 };
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // What each rule reads: text, selection, undo and clipboard text, one row per situation.
 const Row rows[] = {

@@ -5,6 +5,7 @@
 #include "support/core/scriptedprompts.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -108,6 +109,10 @@ struct Insertion {
     bool date; // Insert Date, else Insert Time
     const char* inserted;
 };
+
+void PrintTo(const Insertion& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class InsertDateTime : public EditCommandsTest, public testing::WithParamInterface<Insertion> {};
 
