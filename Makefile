@@ -9,8 +9,11 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 # What running and installing need: the program, the spelling tool and the dictionaries.
 PROGRAM_TARGETS = quelm97 quelm-spell dictionaries
+# `make test` builds with warnings as errors; `make run` does not.
+WERROR ?= OFF
 
-.PHONY: deps deps-run build build-run run install test test-asan bench fuzz format clean
+.PHONY: deps deps-run build build-run run install test test-asan bench fuzz format format-check \
+	install-hooks clean
 
 deps:
 	./scripts/install-deps
@@ -19,13 +22,14 @@ deps-run:
 	./scripts/install-deps run
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUELM_TESTS=ON
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUELM_TESTS=ON -DQUELM_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # A first configure without GoogleTest leaves the tests out; once `make test` has turned them on,
 # they stay on.
 build-run: deps-run
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DQUELM_TESTS=OFF)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUELM_WERROR=$(WERROR) \
+		$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DQUELM_TESTS=OFF)
 	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
 
 run: build-run
@@ -35,14 +39,18 @@ run: build-run
 install: build-run
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
-test: build test-asan
+test: WERROR = ON
+test: format-check build test-asan
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# The spelling engine reads untrusted dictionary bytes, so its tests also run under ASan and UBSan.
+# Every test again under ASan and UBSan: the engine reads untrusted dictionary bytes, the rest
+# untrusted files. Leak reports are off: Qt's and fontconfig's process-lifetime caches fill them.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON -DQUELM_ENGINE_ONLY=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUELM_SANITIZE=ON -DQUELM_ENGINE_ONLY=OFF \
+		-DQUELM_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+		ctest --output-on-failure -j$(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUELM_BENCH=ON
@@ -61,6 +69,15 @@ fuzz: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any file that `make format` would change.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# Runs the format check on the staged files before every commit.
+install-hooks:
+	mkdir -p "$$(git rev-parse --git-path hooks)"
+	ln -sf "$(CURDIR)/scripts/pre-commit" "$$(git rev-parse --git-path hooks)/pre-commit"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

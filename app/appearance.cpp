@@ -2,9 +2,7 @@
 
 #include "app/quelmsettings.h"
 #include "app/windowlayout.h"
-#include "edit/datetimetext.h"
 #include "platform/core/prompts.h"
-#include "platform/core/system.h"
 #include "platform/dialogs.h"
 #include "platform/memoedit.h"
 
@@ -65,22 +63,13 @@ LongTextChange::~LongTextChange() {
     memo_.setFocus();
 }
 
-namespace {
-
-QAction* checkItem(QWidget& window, const char* name) {
-    auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
-    if (!item)
-        qFatal("The window has no menu item %s", name);
-    return item;
-}
-
-} // namespace
-
-Appearance::Appearance(QWidget& window, WindowLayout& layout, platform::Prompts& prompts,
-                       platform::Dialogs& dialogs, platform::System& system)
+Appearance::Appearance(const AppearanceItems& items, WindowLayout& layout,
+                       platform::Prompts& prompts, platform::Dialogs& dialogs)
     : layout_(layout), memo_(*layout.MainMemo), prompts_(prompts), dialogs_(dialogs),
-      system_(system), mnuWordWrap(checkItem(window, "mnuWordWrap")),
-      mnuToolbar(checkItem(window, "mnuToolbar")), mnuStatusbar(checkItem(window, "mnuStatusbar")) {
+      mnuWordWrap(items.mnuWordWrap), mnuToolbar(items.mnuToolbar),
+      mnuStatusbar(items.mnuStatusbar) {
+    QObject::connect(&memo_, &QPlainTextEdit::selectionChanged, &memo_,
+                     [this] { MainMemoSelectionChange(); });
 }
 
 void Appearance::SetTextIndent(Caller caller, int points) {
@@ -152,9 +141,4 @@ void Appearance::mnuToolbarClick() {
 void Appearance::mnuStatusbarClick() {
     layout_.pnlStatusBar->setVisible(mnuStatusbar->isChecked());
     layout_.placeRightAlignedPanels();
-}
-
-void Appearance::ClockTimerTimer() {
-    layout_.pnlDateTime->setText(
-        edit::clockText(system_.now(), system_.dateSeparator(), system_.timeSeparator()));
 }

@@ -12,7 +12,6 @@ namespace platform {
 class Dialogs;
 class MemoEdit;
 class Prompts;
-class System;
 struct FontChoice;
 } // namespace platform
 
@@ -51,13 +50,20 @@ private:
     platform::MemoEdit& memo_;
 };
 
+// The check items the look commands read; Qt has already flipped a check mark when its command
+// runs.
+struct AppearanceItems {
+    QAction* mnuWordWrap;
+    QAction* mnuToolbar;
+    QAction* mnuStatusbar;
+};
+
 // The look and layout commands of the main window: font, colours, word wrap with the no-wrap
-// margin, toolbar and status bar, and the clock. The check items are read from `window` by
-// object name; Qt has already flipped a check mark when its command runs.
+// margin, toolbar and status bar. It listens to MainMemo's selection changes itself.
 class Appearance {
 public:
-    Appearance(QWidget& window, WindowLayout& layout, platform::Prompts& prompts,
-               platform::Dialogs& dialogs, platform::System& system);
+    Appearance(const AppearanceItems& items, WindowLayout& layout, platform::Prompts& prompts,
+               platform::Dialogs& dialogs);
 
     enum class Caller { MainMemo, WordWrap };
     // Gives the whole text the left margin `points`, empties the undo buffer and puts the caret
@@ -73,7 +79,6 @@ public:
     void mnuStatusbarClick();
     // With word wrap off, text that has lost the margin gets it back.
     void MainMemoSelectionChange();
-    void ClockTimerTimer();
 
 private:
     void applyFont(const platform::FontChoice& choice);
@@ -82,7 +87,6 @@ private:
     platform::MemoEdit& memo_;
     platform::Prompts& prompts_;
     platform::Dialogs& dialogs_;
-    platform::System& system_;
     QAction* mnuWordWrap;
     QAction* mnuToolbar;
     QAction* mnuStatusbar;

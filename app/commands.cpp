@@ -1,10 +1,15 @@
 #include "app/commands.h"
 
+#include "app/appearance.h"
 #include "app/glyphs.h"
 #include "app/systemwording.h"
+#include "app/windowlayout.h"
+#include "platform/memoedit.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -110,4 +115,33 @@ QMenu* Commands::menu(const QString& name) const {
 
 QToolButton* Commands::button(const QString& name) const {
     return found(buttons_, name);
+}
+
+edit::CommandControls Commands::stateControls(const WindowLayout& layout) const {
+    const auto b = [this](const char* name) { return button(QString::fromLatin1(name)); };
+    const auto i = [this](const char* name) { return item(QString::fromLatin1(name)); };
+    return {
+        layout.MainMemo,       layout.pnlChars,       layout.pnlSpeedBar,    layout.pnlStatusBar,
+        b("SpeedButtonFind"),  b("SpeedButtonCut"),   b("SpeedButtonUndo"),  b("SpeedButtonCopy"),
+        b("SpeedButtonPaste"), b("SpeedButtonPrint"), b("SpeedButtonSpell"), i("mnuPrint"),
+        i("mnuPrintQuick"),    i("mnuPrintSelected"), i("mnuUndo"),          i("mnuCut"),
+        i("mnuCopy"),          i("mnuPaste"),         i("mnuDelete"),        i("mnuClearClipboard"),
+        i("mnuFind"),          i("mnuReplace"),       i("mnuSpellCheck"),    i("popUndo"),
+        i("popCut"),           i("popCopy"),          i("popPaste"),         i("popDelete"),
+        i("ClearClipboard1"),
+    };
+}
+
+AppearanceItems Commands::appearanceItems() const {
+    return {item(QStringLiteral("mnuWordWrap")), item(QStringLiteral("mnuToolbar")),
+            item(QStringLiteral("mnuStatusbar"))};
+}
+
+QList<QKeySequence> Commands::mainMenuShortcuts() {
+    QList<QKeySequence> keys;
+    for (const MenuDef& menu : mainMenuTable())
+        for (const ItemDef& def : menu.items)
+            if (def.name && *def.shortcut)
+                keys << QKeySequence(QString::fromUtf8(def.shortcut));
+    return keys;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/commandtable.h"
+#include "edit/commandcontrols.h"
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -10,6 +13,8 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 class QWidget;
+class WindowLayout;
+struct AppearanceItems;
 
 // The command widgets built from the command table: the main menu's menus and items, the popup
 // menu PopupMenu1 and the toolbar's speed buttons. Every item's object name is its table name;
@@ -24,6 +29,12 @@ public:
     QMenu* menu(const QString& name) const;
     QToolButton* button(const QString& name) const;
     QMenu* popup() const { return popup_; }
+
+    // The controls CommandState keeps, with the text area's from `layout`.
+    edit::CommandControls stateControls(const WindowLayout& layout) const;
+    AppearanceItems appearanceItems() const;
+    // Every shortcut key of the main menu, which the text control leaves to the window.
+    static QList<QKeySequence> mainMenuShortcuts();
 
     static constexpr int ButtonSize = 28;
 

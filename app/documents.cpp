@@ -73,7 +73,7 @@ TLoadResult Documents::LoadDocument(const QString& path) {
     const qint64 size = exists ? entry.size() : 0;
     if (exists && size > SplashFileSize && size <= MaxFileSize && !window_.isShowing()) {
         window_.showSplash();
-        window_.processPendingEvents();
+        services_.events.processPending();
     }
     // Only a regular file is read: a device or a pipe could block or never end.
     if (exists && size <= MaxFileSize && entry.isFile() && readIntoMemo(path))
@@ -104,7 +104,7 @@ bool Documents::readIntoMemo(const QString& path) {
     window_.setMainMemoVisible(true);
     window_.setBusyCursor(false);
     if (read) {
-        window_.processPendingEvents();
+        services_.events.processPending();
         window_.focusMainMemo();
     }
     loading_ = false;
@@ -118,11 +118,11 @@ TLoadResult Documents::loadFailed(const QString& path) {
     const Answer answer = services_.prompts.message(
         MessageKind::Confirmation, QStringLiteral("File too large, open word processor?"),
         Buttons::OkCancel);
-    window_.processPendingEvents();
+    services_.events.processPending();
     if (answer != Answer::Ok)
         return result;
     if (services_.shell.launchWordProcessor(path, QFileInfo(path).absolutePath())) {
-        window_.processPendingEvents();
+        services_.events.processPending();
         result.Launched = true;
     } else {
         services_.prompts.message(MessageKind::Warning,
@@ -168,7 +168,7 @@ void Documents::SetUntitled() {
 void Documents::PumpWait(int milliseconds) {
     const qint64 start = services_.system.tickCount();
     for (;;) {
-        window_.processPendingEvents();
+        services_.events.processPending();
         const qint64 elapsed = services_.system.tickCount() - start;
         if (elapsed > milliseconds || elapsed < 0)
             return;
@@ -277,7 +277,7 @@ void Documents::open() {
         return;
     openFileName_ = choice->fileName;
     openFilterIndex_ = choice->filterIndex;
-    window_.processPendingEvents();
+    services_.events.processPending();
     if (openAsDocument(choice->fileName, History::Add))
         openFileName_.clear();
 }

@@ -28,8 +28,6 @@ public:
     virtual void setMainMemoVisible(bool visible) = 0;
     // Gives MainMemo the keyboard focus when it is showing.
     virtual void focusMainMemo() = 0;
-    // Dispatches every queued event of the thread, then returns.
-    virtual void processPendingEvents() = 0;
     // Sets the backup minute counter to 0 (the start of every successful file read).
     virtual void resetBackupCounter() = 0;
     // Shows the text length in pnlChars and refreshes the command state.

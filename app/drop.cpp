@@ -12,9 +12,9 @@
 using platform::Buttons;
 using platform::MessageKind;
 
-FileDrop::FileDrop(DocumentWindow& window, Documents& documents, platform::Prompts& prompts,
-                   platform::System& system, QObject* parent)
-    : QObject(parent), window_(window), documents_(documents), prompts_(prompts), system_(system) {}
+FileDrop::FileDrop(Documents& documents, platform::Prompts& prompts, platform::System& system,
+                   platform::EventPump& events, QObject* parent)
+    : QObject(parent), documents_(documents), prompts_(prompts), system_(system), events_(events) {}
 
 void FileDrop::watch(QWidget* widget) {
     widget->setAcceptDrops(true);
@@ -68,7 +68,7 @@ void FileDrop::filesDropped(const QStringList& paths) {
                            QStringLiteral("Only one dropped file at a time permitted."),
                            Buttons::Ok, QPoint(0, 0));
     }
-    window_.processPendingEvents();
+    events_.processPending();
     if (!documents_.saveChangesMayProceed())
         return;
     documents_.openAsDocument(path, Documents::History::Add);

@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QStringList>
 
-class DocumentWindow;
 class Documents;
 class QMimeData;
 class QWidget;
 
 namespace platform {
+class EventPump;
 class Prompts;
 class System;
 } // namespace platform
@@ -19,8 +19,8 @@ class System;
 class FileDrop : public QObject {
     Q_OBJECT
 public:
-    FileDrop(DocumentWindow& window, Documents& documents, platform::Prompts& prompts,
-             platform::System& system, QObject* parent = nullptr);
+    FileDrop(Documents& documents, platform::Prompts& prompts, platform::System& system,
+             platform::EventPump& events, QObject* parent = nullptr);
 
     // Takes file drops on `widget`, and on its viewport when it scrolls: text dropped there
     // stays the widget's own business, a dropped file never becomes text.
@@ -35,8 +35,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DocumentWindow& window_;
     Documents& documents_;
     platform::Prompts& prompts_;
     platform::System& system_;
+    platform::EventPump& events_;
 };

@@ -67,19 +67,20 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
 
     documents_ = std::make_unique<Documents>(*this, services_);
     MainMemo()->setClipboard(&services_.clipboard);
-    commandState_ =
-        std::make_unique<edit::CommandState>(*this, services_.clipboard, services_.system);
+    commandState_ = std::make_unique<edit::CommandState>(commands_->stateControls(*layout_),
+                                                         services_.clipboard, services_.system);
     editCommands_ = std::make_unique<edit::EditCommands>(*commandState_, services_.clipboard,
                                                          services_.prompts, services_.system);
-    appearance_ = std::make_unique<Appearance>(*this, *layout_, services_.prompts,
-                                               services_.dialogs, services_.system);
+    appearance_ = std::make_unique<Appearance>(commands_->appearanceItems(), *layout_,
+                                               services_.prompts, services_.dialogs);
     findReplace_ = std::make_unique<edit::FindReplace>(
-        this, edit::SearchHost{*MainMemo(), services_.system, services_.prompts, {}});
+        this,
+        edit::SearchHost{*MainMemo(), services_.system, services_.prompts, services_.events, {}});
     printing_ = std::make_unique<edit::Printing>(edit::PrintHost{
         *MainMemo(), services_.prompts, services_.dialogs, services_.events,
         [this] { return documents_->CurrentFilePath(); },
         [this] { return checked("mnuHeaderFooter"); }, [this] { return settings_.forceMonoColor; },
-        [this] { UpdateSpeedButtons(); }});
+        [this] { commandState_->UpdateSpeedButtons(); }});
     SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
     applySpellDlg1Settings(
         *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));
@@ -119,7 +120,7 @@ void TMainQuelm95::FormCreate() {
         installStatusHintHandler();
         acceptDroppedFiles();
         ClockTimerTimer();
-        UpdateSpeedButtons();
+        commandState_->UpdateSpeedButtons();
         layout_->centreStatusBarLabels();
         chooseFirstWindowState();
         setPrinterJobTitle();
@@ -127,7 +128,7 @@ void TMainQuelm95::FormCreate() {
         MinimizeTimer->start();
         if (splash_)
             splash_->hide();
-        processPendingMessages();
+        services_.events.processPending();
         resetBackupCounter();
     } catch (const std::exception& e) {
         services_.prompts.message(platform::MessageKind::Error, QString::fromStdString(e.what()),
@@ -269,9 +270,9 @@ void TMainQuelm95::FormClose() {
                                   platform::Buttons::Ok);
     }
     services_.help.quit(HelpFilePath);
-    processPendingMessages();
+    services_.events.processPending();
     hide();
-    processPendingMessages();
+    services_.events.processPending();
 }
 
 QuelmSettings TMainQuelm95::settingsAtClose() const {
@@ -299,7 +300,7 @@ void TMainQuelm95::writeSettings() {
     SettingsStore store(services_.settings);
     // A window minimized from maximized is minimized, as the close sees it.
     const ClosingWindow window{isMaximized() && !isMinimized(), isMinimized()};
-    writeQuelmSettings(store, settingsAtClose(), window, [this] { processPendingMessages(); });
+    writeQuelmSettings(store, settingsAtClose(), window, services_.events);
 }
 
 bool TMainQuelm95::checked(const char* item) const {
@@ -308,10 +309,6 @@ bool TMainQuelm95::checked(const char* item) const {
 
 void TMainQuelm95::setChecked(const char* item, bool on) {
     commands_->item(QString::fromLatin1(item))->setChecked(on);
-}
-
-void TMainQuelm95::processPendingMessages() {
-    QCoreApplication::processEvents();
 }
 
 void TMainQuelm95::BackupTimerTimer() {
@@ -330,7 +327,8 @@ void TMainQuelm95::installStatusHintHandler() {
     statusLine_ = new edit::StatusLine(*this);
 }
 void TMainQuelm95::acceptDroppedFiles() {
-    auto* drop = new FileDrop(*this, *documents_, services_.prompts, services_.system, this);
+    auto* drop =
+        new FileDrop(*documents_, services_.prompts, services_.system, services_.events, this);
     drop->watch(this);
     drop->watch(MainMemo());
 }

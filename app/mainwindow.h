@@ -81,7 +81,6 @@ private:
     void parkMinimized();
     bool checked(const char* item) const;
     void setChecked(const char* item, bool on);
-    void processPendingMessages();
 
     // Start-up steps filled by the subsystems that own them.
     void clearDocumentState();
@@ -142,11 +141,6 @@ private:
     void popDeleteClick();
     void SpeedButtonPrintClick();
 
-    // Menu openings and text-control events.
-    void mnuFileClick();
-    void mnuEditClick();
-    void mnuToolsClick();
-    void PopupMenu1Popup();
     void MemoChange() override;
 
     // DocumentWindow
@@ -159,13 +153,7 @@ private:
     void setBusyCursor(bool busy) override;
     void setMainMemoVisible(bool visible) override;
     void focusMainMemo() override;
-    void processPendingEvents() override { processPendingMessages(); }
     void closeWindow() override { close(); }
-    void MemoMouseMove();
-    void MainMemoKeyDown(QKeyEvent* event);
-    void MainMemoKeyUp(QKeyEvent* event);
-    void MainMemoSelectionChange();
-    void UpdateSpeedButtons();
 
     Services& services_;
     TSplash* splash_;

@@ -104,24 +104,21 @@ void TMainQuelm95::connectCommands() {
         connect(commands_->button(QString::fromLatin1(b.name)), &QToolButton::clicked, this,
                 b.handler);
 
-    connect(commands_->menu(QStringLiteral("mnuFile")), &QMenu::aboutToShow, this,
-            &TMainQuelm95::mnuFileClick);
-    connect(commands_->menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, this,
-            &TMainQuelm95::mnuEditClick);
-    connect(commands_->menu(QStringLiteral("mnuTools")), &QMenu::aboutToShow, this,
-            &TMainQuelm95::mnuToolsClick);
-    connect(commands_->popup(), &QMenu::aboutToShow, this, &TMainQuelm95::PopupMenu1Popup);
+    edit::CommandState* state = commandState_.get();
+    connect(commands_->menu(QStringLiteral("mnuFile")), &QMenu::aboutToShow, state,
+            &edit::CommandState::mnuFileClick);
+    connect(commands_->menu(QStringLiteral("mnuEdit")), &QMenu::aboutToShow, state,
+            &edit::CommandState::mnuEditClick);
+    connect(commands_->menu(QStringLiteral("mnuTools")), &QMenu::aboutToShow, state,
+            &edit::CommandState::mnuToolsClick);
+    connect(commands_->popup(), &QMenu::aboutToShow, state, &edit::CommandState::PopupMenu1Popup);
 }
 
 void TMainQuelm95::connectMemo() {
     platform::MemoEdit* memo = MainMemo();
     connect(memo, &platform::MemoEdit::contextMenuRequested, commands_->popup(),
             [this](const QPoint& at) { commands_->popup()->popup(at); });
-    connect(memo, &QPlainTextEdit::textChanged, this, &TMainQuelm95::MemoChange);
-    connect(memo, &QPlainTextEdit::selectionChanged, this, &TMainQuelm95::MainMemoSelectionChange);
-    connect(memo, &platform::MemoEdit::mouseMoved, this, &TMainQuelm95::MemoMouseMove);
-    connect(memo, &platform::MemoEdit::keyDown, this, &TMainQuelm95::MainMemoKeyDown);
-    connect(memo, &platform::MemoEdit::keyUp, this, &TMainQuelm95::MainMemoKeyUp);
+    memo->setWindowShortcuts(Commands::mainMenuShortcuts());
     // Shift+Del, Ctrl+Ins and Shift+Ins are the same commands as the menu's.
     connect(memo, &platform::MemoEdit::cutRequested, this, &TMainQuelm95::mnuCutClick);
     connect(memo, &platform::MemoEdit::copyRequested, this, &TMainQuelm95::mnuCopyClick);
@@ -277,9 +274,6 @@ void TMainQuelm95::mnuToolbarClick() {
 void TMainQuelm95::mnuStatusbarClick() {
     appearance_->mnuStatusbarClick();
 }
-void TMainQuelm95::MainMemoSelectionChange() {
-    appearance_->MainMemoSelectionChange();
-}
 
 // Launchers, help and About. A selected phone number goes to the clipboard for the dialer;
 // neither launcher reports a program that fails to start.
@@ -307,31 +301,7 @@ void TMainQuelm95::mnuAboutClick() {
     AbtQuelm95->exec();
 }
 
-// Command state and status line.
-void TMainQuelm95::UpdateSpeedButtons() {
-    commandState_->UpdateSpeedButtons();
-}
+// Command state: the text control's change notice, also run by the document commands.
 void TMainQuelm95::MemoChange() {
     commandState_->MemoChange();
-}
-void TMainQuelm95::MemoMouseMove() {
-    commandState_->UpdateSpeedButtons();
-}
-void TMainQuelm95::MainMemoKeyDown(QKeyEvent* event) {
-    commandState_->MainMemoKeyDown(*event);
-}
-void TMainQuelm95::MainMemoKeyUp(QKeyEvent* event) {
-    commandState_->MainMemoKeyUp(*event);
-}
-void TMainQuelm95::mnuFileClick() {
-    commandState_->mnuFileClick();
-}
-void TMainQuelm95::mnuEditClick() {
-    commandState_->mnuEditClick();
-}
-void TMainQuelm95::mnuToolsClick() {
-    commandState_->mnuToolsClick();
-}
-void TMainQuelm95::PopupMenu1Popup() {
-    commandState_->PopupMenu1Popup();
 }

@@ -79,7 +79,7 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
 }
 
 void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
-                        const ClosingWindow& window, const std::function<void()>& processEvents) {
+                        const ClosingWindow& window, platform::EventPump& events) {
     using namespace entries;
     QuelmSettings s = values;
     if (!window.maximized && !window.minimized) {
@@ -90,8 +90,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
     }
     s.maximizedOnExit = window.maximized;
     writeAll(store, s, WordWrap, Autoload, Toolbar, Statusbar, HeaderFooter);
-    if (processEvents)
-        processEvents();
+    events.processPending();
     writeAll(store, s, LaunchMinimized, MaximizedOnExit, Backcolor, Forecolor, Fontsize, Fontname,
              OpenAllFiles, Fontstyle);
     store.close();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/settingsstore.h"
+#include "platform/core/eventpump.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <functional>
 
 // Every value the program keeps in its settings section, with the first-run defaults.
 struct QuelmSettings {
@@ -84,11 +84,11 @@ struct ClosingWindow {
 // their defaults and `sectionFound` is false: the caller centres the window.
 QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings& defaults,
                                 bool* sectionFound);
-// Writes in the close order and closes the store. `processEvents` runs where the close sequence
-// lets pending window messages through. Stops at the first failing write by throwing
+// Writes in the close order and closes the store. `events` dispatches pending window messages
+// where the close sequence lets them through. Stops at the first failing write by throwing
 // platform::SettingsWriteError; what was written before stays written.
 void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
-                        const ClosingWindow& window, const std::function<void()>& processEvents);
+                        const ClosingWindow& window, platform::EventPump& events);
 
 // The style code of `font`: 0 to 3 for exactly regular, bold, italic or both; 1 for anything else
 // (underline, strike-out).

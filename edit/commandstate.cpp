@@ -8,17 +8,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 
 namespace edit {
 
 namespace {
-
-template <typename T> T* named(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("The window has no control named %s", name);
-    return found;
-}
 
 void enable(QWidget* w, bool on) {
     if (w->isEnabled() != on)
@@ -34,62 +28,74 @@ bool noShiftState(const QKeyEvent& event) {
 
 } // namespace
 
-CommandState::CommandState(QWidget& window, const platform::Clipboard& clipboard,
+CommandState::CommandState(const CommandControls& controls, const platform::Clipboard& clipboard,
                            platform::System& system)
-    : clipboard_(clipboard), system_(system),
-      MainMemo(named<platform::MemoEdit>(window, "MainMemo")),
-      pnlChars(named<QLabel>(window, "pnlChars")),
-      SpeedButtonFind(named<QWidget>(window, "SpeedButtonFind")),
-      SpeedButtonCut(named<QWidget>(window, "SpeedButtonCut")),
-      SpeedButtonUndo(named<QWidget>(window, "SpeedButtonUndo")),
-      SpeedButtonCopy(named<QWidget>(window, "SpeedButtonCopy")),
-      SpeedButtonPaste(named<QWidget>(window, "SpeedButtonPaste")),
-      SpeedButtonPrint(named<QWidget>(window, "SpeedButtonPrint")),
-      SpeedButtonSpell(named<QWidget>(window, "SpeedButtonSpell")),
-      mnuPrint(named<QAction>(window, "mnuPrint")),
-      mnuPrintQuick(named<QAction>(window, "mnuPrintQuick")),
-      mnuPrintSelected(named<QAction>(window, "mnuPrintSelected")),
-      mnuUndo(named<QAction>(window, "mnuUndo")), mnuCut(named<QAction>(window, "mnuCut")),
-      mnuCopy(named<QAction>(window, "mnuCopy")), mnuPaste(named<QAction>(window, "mnuPaste")),
-      mnuDelete(named<QAction>(window, "mnuDelete")),
-      mnuClearClipboard(named<QAction>(window, "mnuClearClipboard")),
-      mnuFind(named<QAction>(window, "mnuFind")), mnuReplace(named<QAction>(window, "mnuReplace")),
-      mnuSpellCheck(named<QAction>(window, "mnuSpellCheck")),
-      popUndo(named<QAction>(window, "popUndo")), popCut(named<QAction>(window, "popCut")),
-      popCopy(named<QAction>(window, "popCopy")), popPaste(named<QAction>(window, "popPaste")),
-      popDelete(named<QAction>(window, "popDelete")),
-      ClearClipboard1(named<QAction>(window, "ClearClipboard1")) {
-    named<QWidget>(window, "pnlSpeedBar")->installEventFilter(this);
-    named<QWidget>(window, "pnlStatusBar")->installEventFilter(this);
+    : clipboard_(clipboard), system_(system), c_(controls), MainMemo(controls.MainMemo) {
+    c_.pnlSpeedBar->installEventFilter(this);
+    c_.pnlStatusBar->installEventFilter(this);
+    MainMemo->installEventFilter(this);
+    connect(MainMemo, &QPlainTextEdit::textChanged, this, &CommandState::MemoChange);
+    connect(MainMemo, &platform::MemoEdit::mouseMoved, this, &CommandState::UpdateSpeedButtons);
+    connect(MainMemo, &platform::MemoEdit::keyDown, this,
+            [this](QKeyEvent* event) { MainMemoKeyDown(*event); });
+    connect(MainMemo, &platform::MemoEdit::keyUp, this,
+            [this](QKeyEvent* event) { MainMemoKeyUp(*event); });
 }
 
 bool CommandState::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove)
+    if (watched == MainMemo) {
+        if (event->type() == QEvent::ShortcutOverride)
+            applyShortcutRule(*static_cast<QKeyEvent*>(event));
+    } else if (event->type() == QEvent::MouseMove) {
         UpdateSpeedButtons();
+    }
     return QObject::eventFilter(watched, event);
 }
 
-bool CommandState::hasText() const {
-    return MainMemo->textLength() > 0;
+bool CommandState::holds(Rule rule) const {
+    switch (rule) {
+    case Rule::Text:
+        return MainMemo->textLength() > 0;
+    case Rule::Selection:
+        return MainMemo->selection().length() > 0;
+    case Rule::Undo:
+        return MainMemo->canUndo();
+    case Rule::Clipboard:
+        return clipboard_.hasText();
+    }
+    return false;
 }
 
-bool CommandState::hasSelection() const {
-    return MainMemo->selection().length() > 0;
+// The shortcut goes to its action after this; an action the rule disables ignores it.
+void CommandState::applyShortcutRule(const QKeyEvent& key) const {
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    const std::pair<QAction*, Rule> keyed[] = {
+        {c_.mnuPrint, Rule::Text},         {c_.mnuPrintQuick, Rule::Text},
+        {c_.mnuPrintSelected, Rule::Text}, {c_.mnuUndo, Rule::Undo},
+        {c_.mnuCut, Rule::Selection},      {c_.mnuCopy, Rule::Selection},
+        {c_.mnuPaste, Rule::Clipboard},    {c_.mnuDelete, Rule::Selection},
+        {c_.mnuFind, Rule::Text},          {c_.mnuReplace, Rule::Text},
+        {c_.mnuSpellCheck, Rule::Text},
+    };
+    for (const auto& [item, rule] : keyed)
+        if (!item->shortcut().isEmpty() && item->shortcut() == pressed)
+            item->setEnabled(holds(rule));
 }
 
 void CommandState::UpdateSpeedButtons() {
-    const bool text = hasText();
-    enable(SpeedButtonFind, text);
-    enable(SpeedButtonCut, hasSelection());
-    enable(SpeedButtonUndo, MainMemo->canUndo());
-    enable(SpeedButtonCopy, SpeedButtonCut->isEnabled());
-    enable(SpeedButtonPaste, clipboard_.hasText());
-    enable(SpeedButtonPrint, text);
-    enable(SpeedButtonSpell, text);
+    const bool text = holds(Rule::Text);
+    enable(c_.SpeedButtonFind, text);
+    enable(c_.SpeedButtonCut, holds(Rule::Selection));
+    enable(c_.SpeedButtonUndo, holds(Rule::Undo));
+    enable(c_.SpeedButtonCopy, c_.SpeedButtonCut->isEnabled());
+    enable(c_.SpeedButtonPaste, holds(Rule::Clipboard));
+    enable(c_.SpeedButtonPrint, text);
+    enable(c_.SpeedButtonSpell, text);
 }
 
 void CommandState::showCharCount() {
-    pnlChars->setText(QString::number(MainMemo->textLength()) + QLatin1Char(' '));
+    c_.pnlChars->setText(QString::number(MainMemo->textLength()) + QLatin1Char(' '));
 }
 
 void CommandState::MemoChange() {
@@ -121,36 +127,36 @@ void CommandState::MainMemoKeyUp(const QKeyEvent& event) {
 }
 
 void CommandState::mnuFileClick() {
-    const bool text = hasText();
-    mnuPrint->setEnabled(text);
-    mnuPrintQuick->setEnabled(text);
-    mnuPrintSelected->setEnabled(text);
+    const bool text = holds(Rule::Text);
+    c_.mnuPrint->setEnabled(text);
+    c_.mnuPrintQuick->setEnabled(text);
+    c_.mnuPrintSelected->setEnabled(text);
 }
 
 void CommandState::mnuEditClick() {
-    mnuCut->setEnabled(hasSelection());
-    mnuUndo->setEnabled(MainMemo->canUndo());
-    mnuCopy->setEnabled(mnuCut->isEnabled());
-    mnuPaste->setEnabled(clipboard_.hasText());
-    mnuClearClipboard->setEnabled(clipboard_.hasText());
-    mnuDelete->setEnabled(mnuCut->isEnabled());
+    c_.mnuCut->setEnabled(holds(Rule::Selection));
+    c_.mnuUndo->setEnabled(holds(Rule::Undo));
+    c_.mnuCopy->setEnabled(c_.mnuCut->isEnabled());
+    c_.mnuPaste->setEnabled(holds(Rule::Clipboard));
+    c_.mnuClearClipboard->setEnabled(holds(Rule::Clipboard));
+    c_.mnuDelete->setEnabled(c_.mnuCut->isEnabled());
     UpdateSpeedButtons();
 }
 
 void CommandState::mnuToolsClick() {
-    const bool text = hasText();
-    mnuFind->setEnabled(text);
-    mnuReplace->setEnabled(text);
-    mnuSpellCheck->setEnabled(text);
+    const bool text = holds(Rule::Text);
+    c_.mnuFind->setEnabled(text);
+    c_.mnuReplace->setEnabled(text);
+    c_.mnuSpellCheck->setEnabled(text);
 }
 
 void CommandState::PopupMenu1Popup() {
-    popCut->setEnabled(hasSelection());
-    popUndo->setEnabled(MainMemo->canUndo());
-    popCopy->setEnabled(popCut->isEnabled());
-    popPaste->setEnabled(clipboard_.hasText());
-    ClearClipboard1->setEnabled(clipboard_.hasText());
-    popDelete->setEnabled(popCut->isEnabled());
+    c_.popCut->setEnabled(holds(Rule::Selection));
+    c_.popUndo->setEnabled(holds(Rule::Undo));
+    c_.popCopy->setEnabled(c_.popCut->isEnabled());
+    c_.popPaste->setEnabled(holds(Rule::Clipboard));
+    c_.ClearClipboard1->setEnabled(holds(Rule::Clipboard));
+    c_.popDelete->setEnabled(c_.popCut->isEnabled());
     UpdateSpeedButtons();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "edit/commandcontrols.h"
+
 #include <QObject>
 #include <functional>
 
-class QAction;
 class QKeyEvent;
-class QLabel;
-class QWidget;
 
 namespace platform {
 class Clipboard;
@@ -17,15 +16,16 @@ class System;
 namespace edit {
 
 // The enabled state of the toolbar's and menus' text commands, the character count and the
-// text control's key rules. Every rule reads the live state of MainMemo and the clipboard; the
-// controls it sets are looked up by object name once, when it is made.
+// text control's key rules. Every rule reads the live state of MainMemo and the clipboard.
+// A menu item's state is set when its menu opens; its shortcut key sets it again by the live rule
+// at the moment of the key, so a key never follows what an earlier opening left.
 class CommandState : public QObject {
     Q_OBJECT
 public:
-    // `window` holds MainMemo, pnlChars, pnlSpeedBar, pnlStatusBar, the seven speed buttons and
-    // the menu items by their object names; a name it lacks is a programming error and aborts.
-    // Mouse moves over the bare toolbar and the status bar refresh the toolbar by themselves.
-    CommandState(QWidget& window, const platform::Clipboard& clipboard, platform::System& system);
+    // Listens to MainMemo's changes, keys and mouse moves, and to mouse moves over the bare
+    // toolbar and the status bar.
+    CommandState(const CommandControls& controls, const platform::Clipboard& clipboard,
+                 platform::System& system);
 
     // Cheap enough for every mouse move: lengths, the undo flag and the cached clipboard answer.
     void UpdateSpeedButtons();
@@ -49,44 +49,20 @@ public:
     platform::MemoEdit& memo() const { return *MainMemo; }
 
 protected:
-    // pnlSpeedBarMouseMove, for the toolbar and the status bar panels alike.
+    // pnlSpeedBarMouseMove, for the toolbar and the status bar panels alike; and MainMemo's
+    // shortcut keys, before the window's actions see them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool hasText() const;
-    bool hasSelection() const;
+    enum class Rule { Text, Selection, Undo, Clipboard };
+    bool holds(Rule rule) const;
+    void applyShortcutRule(const QKeyEvent& key) const;
 
     const platform::Clipboard& clipboard_;
     platform::System& system_;
     std::function<bool()> keyboardKeeper_;
-
+    CommandControls c_;
     platform::MemoEdit* MainMemo;
-    QLabel* pnlChars;
-    QWidget* SpeedButtonFind;
-    QWidget* SpeedButtonCut;
-    QWidget* SpeedButtonUndo;
-    QWidget* SpeedButtonCopy;
-    QWidget* SpeedButtonPaste;
-    QWidget* SpeedButtonPrint;
-    QWidget* SpeedButtonSpell;
-    QAction* mnuPrint;
-    QAction* mnuPrintQuick;
-    QAction* mnuPrintSelected;
-    QAction* mnuUndo;
-    QAction* mnuCut;
-    QAction* mnuCopy;
-    QAction* mnuPaste;
-    QAction* mnuDelete;
-    QAction* mnuClearClipboard;
-    QAction* mnuFind;
-    QAction* mnuReplace;
-    QAction* mnuSpellCheck;
-    QAction* popUndo;
-    QAction* popCut;
-    QAction* popCopy;
-    QAction* popPaste;
-    QAction* popDelete;
-    QAction* ClearClipboard1;
 };
 
 } // namespace edit

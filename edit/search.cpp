@@ -1,6 +1,5 @@
 #include "edit/search.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -10,8 +9,8 @@ namespace {
 
 // Lets the screen catch up while keeping clicks and keys queued, so a second Find Next cannot
 // start inside the first one.
-void updateScreen() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+void updateScreen(const SearchHost& host) {
+    host.events.processPendingExceptInput();
 }
 
 class BusyCursor {
@@ -34,10 +33,10 @@ void endOfText(SearchState& state, const SearchHost& host) {
     host.system.beep();
     const int start = host.memo.selection().start;
     host.memo.setSelection(start, start);
-    updateScreen();
+    updateScreen(host);
     host.prompts.message(platform::MessageKind::Information, EndOfTextMessage,
                          platform::Buttons::Ok);
-    updateScreen();
+    updateScreen(host);
     state = SearchState{};
 }
 

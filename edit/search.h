@@ -2,6 +2,7 @@
 
 #include "edit/searchstate.h"
 #include "platform/core/editcontrol.h"
+#include "platform/core/eventpump.h"
 #include "platform/core/prompts.h"
 #include "platform/core/system.h"
 
@@ -17,6 +18,8 @@ struct SearchHost {
     platform::EditControl& memo;
     platform::System& system;
     platform::Prompts& prompts;
+    // Lets the screen catch up during a search.
+    platform::EventPump& events;
     // Runs after every replacement: the host's MemoChange. May be empty when the control's own
     // change notification already runs it.
     std::function<void()> memoChange;

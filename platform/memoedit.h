@@ -2,6 +2,8 @@
 
 #include "platform/core/editcontrol.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QPlainTextEdit>
 
 class QMimeData;
@@ -83,6 +85,8 @@ public:
 
     // Cut, copy and paste go through `clipboard` (not owned); the system clipboard by default.
     void setClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+    // The window's menu keys: the control leaves them to the window and never acts on them.
+    void setWindowShortcuts(QList<QKeySequence> keys) { windowShortcuts_ = std::move(keys); }
 
     int toWindows(int qtPos) const;
     int toQt(int windowsPos) const;
@@ -117,6 +121,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool isWindowShortcut(const QKeyEvent* event) const;
     // Whether the text stays within maxLength() when `removedLength` characters give way to
     // `insertedLength` (Windows counts).
     bool fits(int insertedLength, int removedLength) const;
@@ -153,6 +158,7 @@ private:
     quint64 revision_ = 0;
     int indentPoints_ = 0;
     Clipboard* clipboard_ = nullptr;
+    QList<QKeySequence> windowShortcuts_;
     int batchDepth_ = 0;
     bool deferring_ = false;
     QTextCursor batchCursor_;

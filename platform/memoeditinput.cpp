@@ -20,36 +20,10 @@ Qt::KeyboardModifiers modifiersOf(const QKeyEvent* event) {
     return event->modifiers() & ~Qt::KeypadModifier;
 }
 
-// Keys of the window's menu, which the control must never act on itself.
-bool isWindowShortcut(const QKeyEvent* event) {
-    const int key = event->key();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return true;
-    const Qt::KeyboardModifiers modifiers = modifiersOf(event);
-    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return key == Qt::Key_Z;
-    if (modifiers != Qt::ControlModifier)
-        return false;
-    switch (key) {
-    case Qt::Key_A:
-    case Qt::Key_C:
-    case Qt::Key_V:
-    case Qt::Key_X:
-    case Qt::Key_Z:
-    case Qt::Key_Y:
-    case Qt::Key_Delete:
-    case Qt::Key_W:
-    case Qt::Key_N:
-    case Qt::Key_O:
-    case Qt::Key_S:
-    case Qt::Key_P:
-    case Qt::Key_E:
-    case Qt::Key_R:
-    case Qt::Key_L:
-        return true;
-    default:
-        return false;
-    }
+// Qt's redo keys: the program has no Redo, so the control must not redo by itself either.
+bool isRedoKey(const QKeySequence& keys) {
+    return keys == QKeySequence(Qt::CTRL | Qt::Key_Y) ||
+           keys == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 enum class ClipboardKey { None, Cut, Copy, Paste };
@@ -89,6 +63,11 @@ bool hasLocalFiles(const QMimeData* mime) {
 }
 
 } // namespace
+
+bool MemoEdit::isWindowShortcut(const QKeyEvent* event) const {
+    const QKeySequence keys(QKeyCombination(modifiersOf(event), Qt::Key(event->key())));
+    return isRedoKey(keys) || windowShortcuts_.contains(keys);
+}
 
 bool MemoEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {

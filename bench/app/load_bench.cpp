@@ -45,7 +45,6 @@ public:
     void setBusyCursor(bool) override {}
     void setMainMemoVisible(bool visible) override { memo.setVisible(visible); }
     void focusMainMemo() override { memo.setFocus(); }
-    void processPendingEvents() override { QApplication::processEvents(); }
     void resetBackupCounter() override {}
     void MemoChange() override {}
     void closeWindow() override {}

@@ -39,7 +39,7 @@ void BM_UpdateSpeedButtons(benchmark::State& s) {
         window.memo->setSelection(length - 10, length - 10);
     else
         window.memo->setSelection(length / 2, length / 2 + 400);
-    edit::CommandState state(window, clipboard, system);
+    edit::CommandState state(window.controls(), clipboard, system);
     for (auto _ : s)
         state.UpdateSpeedButtons();
     s.counters["textLength"] = length;
@@ -54,7 +54,7 @@ void BM_UpdateSpeedButtonsFlipping(benchmark::State& s) {
     EditWindow window;
     window.memo->setText(millionCharacters());
     window.memo->setSelection(500000, 500010);
-    edit::CommandState state(window, clipboard, system);
+    edit::CommandState state(window.controls(), clipboard, system);
     bool text = false;
     for (auto _ : s) {
         text = !text;

@@ -1,4 +1,5 @@
 #include "edit/search.h"
+#include "platform/core/qteventpump.h"
 #include "platform/memoedit.h"
 #include "platform/qtsystem.h"
 
@@ -45,9 +46,10 @@ void BM_ReplaceAll(benchmark::State& state) {
     const QString text = sampleText(Placement(state.range(0)), "\r\n");
     platform::MemoEdit memo(false);
     platform::QtSystem system;
+    platform::QtEventPump events;
     QuietPrompts prompts;
     int changes = 0;
-    const edit::SearchHost host{memo, system, prompts, [&] { ++changes; }};
+    const edit::SearchHost host{memo, system, prompts, events, [&] { ++changes; }};
     for (auto _ : state) {
         state.PauseTiming();
         memo.setText(text);

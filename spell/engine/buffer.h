@@ -6,7 +6,8 @@
 
 namespace platform {
 class EditControl;
-}
+class EventPump;
+} // namespace platform
 
 class WordCountProgress;
 
@@ -37,9 +38,11 @@ public:
     // Puts NewWord (display set) in place of the selected word and reloads; the next NextWord
     // reads the replacement.
     virtual void ReplaceWord(const QString& NewWord) = 0;
-    // Counts every word and the distinct ones (letter case aside), showing the progress while it
-    // runs; closing the progress stops the count and yields 0 and 0.
-    virtual void CountWords(int& Words, int& Unique, WordCountProgress& progress);
+    // Counts every word and the distinct ones (letter case aside), showing the progress and
+    // dispatching pending events after every word; closing the progress stops the count and
+    // yields 0 and 0.
+    virtual void CountWords(int& Words, int& Unique, WordCountProgress& progress,
+                            platform::EventPump& events);
 
     void ResetPosition() { moveTo(1); }
 

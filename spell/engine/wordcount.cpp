@@ -3,7 +3,8 @@
 
 #include "charsets.h"
 
-#include <QCoreApplication>
+#include "platform/core/eventpump.h"
+
 #include <QSet>
 
 #include <string>
@@ -23,7 +24,8 @@ QString uniqueKey(const std::string& word) {
 
 } // namespace
 
-void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress) {
+void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress,
+                            platform::EventPump& events) {
     ResetPosition();
     Words = 0;
     Unique = 0;
@@ -39,7 +41,7 @@ void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress
             listed.insert(uniqueKey(word));
         }
         progress.update(Words, static_cast<int>(listed.size()));
-        QCoreApplication::processEvents();
+        events.processPending();
         if (!progress.isVisible()) {
             Words = 0;
             listed.clear();

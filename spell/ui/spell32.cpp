@@ -493,5 +493,5 @@ void TSpellDlg::CountEditWords(QObject* control, int& words, int& unique) {
     if (!wordForm_)
         wordForm_ = new TWordForm(owner_);
     TCEBuffer buffer(*edit.get());
-    buffer.CountWords(words, unique, *wordForm_);
+    buffer.CountWords(words, unique, *wordForm_, events_);
 }

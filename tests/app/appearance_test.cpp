@@ -1,7 +1,6 @@
 #include "app/appearance.h"
 #include "app/windowlayout.h"
 #include "platform/memoedit.h"
-#include "support/core/fakesystem.h"
 #include "support/core/scriptedprompts.h"
 #include "support/gui/scripteddialogs.h"
 
@@ -22,11 +21,7 @@ using platform::MessageKind;
 // The main window's client area with its three check items, checked as a default start has them.
 class AppearanceTest : public testing::Test {
 protected:
-    AppearanceTest() {
-        window.resize(666, 369);
-        QObject::connect(memo, &QPlainTextEdit::selectionChanged, &window,
-                         [this] { appearance.MainMemoSelectionChange(); });
-    }
+    AppearanceTest() { window.resize(666, 369); }
     QAction* item(const char* name) { return window.findChild<QAction*>(name); }
     void start(bool wrap) {
         item("mnuWordWrap")->setChecked(wrap);
@@ -40,20 +35,19 @@ protected:
 
     testsupport::ScriptedPrompts prompts;
     testsupport::ScriptedDialogs dialogs;
-    testsupport::FakeSystem system;
     QWidget window;
     WindowLayout layout{&window};
-    const bool checkItemsMade = [this] {
-        for (const char* name : {"mnuWordWrap", "mnuToolbar", "mnuStatusbar"}) {
-            auto* a = new QAction(&window);
-            a->setObjectName(QString::fromLatin1(name));
-            a->setCheckable(true);
-            a->setChecked(true);
-        }
-        return true;
-    }();
+    QAction* checkItem(const char* name) {
+        auto* a = new QAction(&window);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(true);
+        return a;
+    }
+    const AppearanceItems items{checkItem("mnuWordWrap"), checkItem("mnuToolbar"),
+                                checkItem("mnuStatusbar")};
     platform::MemoEdit* memo = layout.MainMemo;
-    Appearance appearance{window, layout, prompts, dialogs, system};
+    Appearance appearance{items, layout, prompts, dialogs};
 };
 
 TEST_F(AppearanceTest, WordWrapOffGivesTheMarginEmptiesUndoKeepsModifiedAndCaretAtStart) {
@@ -184,27 +178,6 @@ TEST_F(AppearanceTest, ToolbarAndStatusbarTogglesRelayOutTheRightHandPanels) {
     click("mnuStatusbar", &Appearance::mnuStatusbarClick);
     EXPECT_TRUE(layout.pnlStatusBar->isVisible());
     EXPECT_EQ(layout.pnlDateTime->geometry().right() + 1, layout.pnlStatusBar->width());
-}
-
-TEST_F(AppearanceTest, ClockAroundMidnightAndNoon) {
-    const struct {
-        QDateTime now;
-        const char* separators;
-        const char* text;
-    } cases[] = {
-        {QDateTime(QDate(1997, 7, 6), QTime(23, 59)), "/:", "7/06/97   11:59 PM"},
-        {QDateTime(QDate(1997, 7, 7), QTime(0, 5)), "/:", "7/07/97   12:05 AM"},
-        {QDateTime(QDate(1997, 7, 7), QTime(11, 59)), "/:", "7/07/97   11:59 AM"},
-        {QDateTime(QDate(1997, 7, 7), QTime(12, 5)), "/:", "7/07/97   12:05 PM"},
-        {QDateTime(QDate(1997, 7, 7), QTime(15, 5)), ".-", "7.07.97   3-05 PM"},
-    };
-    for (const auto& c : cases) {
-        system.setNow(c.now);
-        system.setSeparators(QString(QLatin1Char(c.separators[0])),
-                             QString(QLatin1Char(c.separators[1])));
-        appearance.ClockTimerTimer();
-        EXPECT_EQ(layout.pnlDateTime->text(), QString::fromLatin1(c.text));
-    }
 }
 
 } // namespace

@@ -172,9 +172,9 @@ TEST_F(BackupTest, aTickDuringALoadDoesNotBackUpTheNewTextUnderTheOldName) {
     AutoBackup everyMinute(documents, 1);
     window.backup = &everyMinute;
     open("old.txt");
-    window.onPump = [&] { everyMinute.BackupTimerTimer(); };
+    events.onPump = [&] { everyMinute.BackupTimerTimer(); };
     open("new.txt");
-    window.onPump = {};
+    events.onPump = {};
     EXPECT_NE(fileBytes("old.~bk"), "new");
     everyMinute.BackupTimerTimer();
     EXPECT_EQ(fileBytes("new.~bk"), "new");

@@ -274,7 +274,6 @@ TEST_F(FocusedWindowTest, MenuShortcutsWinOverTheTextControlsKeys) {
         {QKeyCombination(Qt::Key_F5), "mnuInsertDate"},
     };
     w->MainMemo()->setText("abc\r\ndef");
-    w->MainMemo()->setSelection(0, 3);
     clipboard.setText("clip");
     // Our handlers answer, not the control: Ctrl+A is Save As, not Select All, and Ctrl+V over a
     // selection is refused instead of pasted.
@@ -282,6 +281,8 @@ TEST_F(FocusedWindowTest, MenuShortcutsWinOverTheTextControlsKeys) {
     prompts.expect(platform::MessageKind::Information, "Cannot paste while text selected.",
                    platform::Buttons::Ok, platform::Answer::Ok);
     for (const Case& c : cases) {
+        // With a selection every one of these commands' rules holds.
+        w->MainMemo()->setSelection(0, 3);
         QSignalSpy spy(item(*w, c.item), &QAction::triggered);
         QTest::keyClick(w->MainMemo(), c.key.key(), c.key.keyboardModifiers());
         EXPECT_EQ(spy.count(), 1) << c.item;

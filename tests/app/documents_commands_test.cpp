@@ -210,7 +210,7 @@ TEST_F(DocumentCommands, captionAfterSaveAsShowsTheNameUpperCasedAndThePathKeeps
 TEST_F(DocumentCommands, saveWritesAndKeepsTheHourglassForTheWait) {
     openModifiedNotes();
     bool busyDuringWait = false;
-    window.onPump = [&] { busyDuringWait = busyDuringWait || window.busy; };
+    events.onPump = [&] { busyDuringWait = busyDuringWait || window.busy; };
     const qint64 before = system.tickCount();
     documents.mnuSaveClick();
     EXPECT_GT(system.tickCount() - before, Documents::SaveWaitMs);
@@ -223,7 +223,7 @@ TEST_F(DocumentCommands, saveWritesAndKeepsTheHourglassForTheWait) {
 TEST_F(DocumentCommands, typingDuringTheWaitAfterSaveKeepsTheTextModified) {
     openModifiedNotes();
     bool typed = false;
-    window.onPump = [&] {
+    events.onPump = [&] {
         if (!typed) {
             typed = true;
             type("!");
@@ -235,9 +235,9 @@ TEST_F(DocumentCommands, typingDuringTheWaitAfterSaveKeepsTheTextModified) {
 
 TEST_F(DocumentCommands, pumpWaitEndsWhenTheTickCountRunsBackwards) {
     system.setTickStep(0);
-    window.onPump = [&] { system.setTickCount(0); };
+    events.onPump = [&] { system.setTickCount(0); };
     documents.PumpWait(750);
-    EXPECT_EQ(window.pumps, 1);
+    EXPECT_EQ(events.pumps(), 1);
 }
 
 TEST_F(DocumentCommands, aFailedSaveShowsItsReasonAndKeepsEverything) {

@@ -40,11 +40,6 @@ public:
             ++memoHidden;
     }
     void focusMainMemo() override { ++focused; }
-    void processPendingEvents() override {
-        ++pumps;
-        if (onPump)
-            onPump();
-    }
     void resetBackupCounter() override {
         if (backup)
             backup->resetCounter();
@@ -54,7 +49,6 @@ public:
 
     platform::MemoEdit memo{false};
     AutoBackup* backup = nullptr;
-    std::function<void()> onPump;
     QString caption = "Quelm97";
     QString charsPanel;
     bool saveEnabled = true;
@@ -64,7 +58,6 @@ public:
     int minimized = 0;
     int memoHidden = 0;
     int focused = 0;
-    int pumps = 0;
     int closeRequests = 0;
 };
 
@@ -128,7 +121,7 @@ protected:
     Documents documents{window, services};
     AutoBackup backup{documents, 10};
     QuelmFile quelmFile{documents, prompts, programDir()};
-    FileDrop fileDrop{window, documents, prompts, system};
+    FileDrop fileDrop{documents, prompts, system, events};
 };
 
 } // namespace testsupport

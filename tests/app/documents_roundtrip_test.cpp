@@ -1,4 +1,5 @@
 #include "documents_fixture.h"
+#include <ostream>
 
 #include <QTextBlock>
 
@@ -26,6 +27,10 @@ struct FileRow {
     // The file after typing "+" at the end of its first line.
     QByteArray edited;
 };
+
+void PrintTo(const FileRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class DocumentRoundTrip : public DocumentsTest, public testing::WithParamInterface<FileRow> {
 protected:

@@ -29,11 +29,15 @@ protected:
     MainWindowTest() : oldDataHome(qgetenv("XDG_DATA_HOME")) {
         qputenv("XDG_DATA_HOME", programFolder.path().toLocal8Bit());
         system.setExecutablePath(programFolder.filePath(QStringLiteral("quelm97")));
-        QFile quelmFile(platform::userDataFolder(programFolder.path() + '/') +
-                        QStringLiteral("Quelm97.txt"));
+        QFile quelmFile(quelmFilePath());
         EXPECT_TRUE(quelmFile.open(QIODevice::WriteOnly));
     }
     ~MainWindowTest() override { qputenv("XDG_DATA_HOME", oldDataHome); }
+
+    // Where this test's program keeps its QuelmFile.
+    QString quelmFilePath() const {
+        return platform::userDataFolder(programFolder.path() + '/') + QStringLiteral("Quelm97.txt");
+    }
 
     QTemporaryDir programFolder;
     const QByteArray oldDataHome;

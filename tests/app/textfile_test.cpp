@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -12,6 +13,10 @@ struct RoundTrip {
     QByteArray bytes;
     TextFormat format;
 };
+
+void PrintTo(const RoundTrip& row, std::ostream* os) {
+    *os << row.name;
+}
 
 QByteArray everyByte() {
     QByteArray bytes;

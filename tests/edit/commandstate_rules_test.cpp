@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,10 @@ struct Row {
     Clip clip;
     bool hasText, selected, canUndo, clipText;
 };
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // What each rule reads: text, selection, undo and clipboard text, one row per situation.
 const Row rows[] = {
@@ -58,7 +63,7 @@ protected:
     testsupport::FakeClipboard clipboard;
     testsupport::FakeSystem system;
     EditWindow window;
-    edit::CommandState state{window, clipboard, system};
+    edit::CommandState state{window.controls(), clipboard, system};
 };
 
 TEST_P(EnablingRules, ToolbarAndMenusFollowTheLiveState) {
@@ -94,14 +99,11 @@ INSTANTIATE_TEST_SUITE_P(CommandState, EnablingRules, testing::ValuesIn(rows),
 
 class CommandStateTest : public testing::Test {
 protected:
-    CommandStateTest() {
-        window.memo->setClipboard(&clipboard);
-        window.wire(state);
-    }
+    CommandStateTest() { window.memo->setClipboard(&clipboard); }
     testsupport::FakeClipboard clipboard;
     testsupport::FakeSystem system;
     EditWindow window;
-    edit::CommandState state{window, clipboard, system};
+    edit::CommandState state{window.controls(), clipboard, system};
 };
 
 // Menu items change only when their menu opens; the toolbar at every refresh.

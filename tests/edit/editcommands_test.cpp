@@ -5,6 +5,7 @@
 #include "support/core/scriptedprompts.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -14,10 +15,7 @@ using platform::MessageKind;
 
 class EditCommandsTest : public testing::Test {
 protected:
-    EditCommandsTest() {
-        window.memo->setClipboard(&clipboard);
-        window.wire(state);
-    }
+    EditCommandsTest() { window.memo->setClipboard(&clipboard); }
     void typeText(const QString& text) { window.memo->replaceSelection(text, true); }
     bool enabled(const char* button) const { return window.button(button)->isEnabled(); }
 
@@ -25,7 +23,7 @@ protected:
     testsupport::FakeSystem system;
     testsupport::ScriptedPrompts prompts;
     EditWindow window;
-    edit::CommandState state{window, clipboard, system};
+    edit::CommandState state{window.controls(), clipboard, system};
     edit::EditCommands commands{state, clipboard, prompts, system};
 };
 
@@ -111,6 +109,10 @@ struct Insertion {
     bool date; // Insert Date, else Insert Time
     const char* inserted;
 };
+
+void PrintTo(const Insertion& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class InsertDateTime : public EditCommandsTest, public testing::WithParamInterface<Insertion> {};
 

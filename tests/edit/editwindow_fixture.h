@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-// A stand-in for the main window: the controls the editing code looks up, under the main
-// window's object names and with its hints, and MainMemo's events wired as the window wires them.
+// A stand-in for the main window: the controls the editing code keeps, under the main window's
+// object names and with its hints.
 class EditWindow : public QWidget {
 public:
     EditWindow() {
@@ -74,14 +74,39 @@ public:
             ->setStatusTip(QStringLiteral("Delete selected text and copy to clipboard"));
     }
 
-    // MainMemo's events, as the main window connects them.
-    void wire(edit::CommandState& state) {
-        QObject::connect(memo, &QPlainTextEdit::textChanged, this,
-                         [&state] { state.MemoChange(); });
-        QObject::connect(memo, &platform::MemoEdit::keyDown, this,
-                         [&state](QKeyEvent* e) { state.MainMemoKeyDown(*e); });
-        QObject::connect(memo, &platform::MemoEdit::keyUp, this,
-                         [&state](QKeyEvent* e) { state.MainMemoKeyUp(*e); });
+    edit::CommandControls controls() const {
+        const auto b = [this](const char* name) {
+            return findChild<QToolButton*>(QString::fromLatin1(name));
+        };
+        return {memo,
+                pnlChars,
+                toolbar,
+                statusBar,
+                b("SpeedButtonFind"),
+                b("SpeedButtonCut"),
+                b("SpeedButtonUndo"),
+                b("SpeedButtonCopy"),
+                b("SpeedButtonPaste"),
+                b("SpeedButtonPrint"),
+                b("SpeedButtonSpell"),
+                item("mnuPrint"),
+                item("mnuPrintQuick"),
+                item("mnuPrintSelected"),
+                item("mnuUndo"),
+                item("mnuCut"),
+                item("mnuCopy"),
+                item("mnuPaste"),
+                item("mnuDelete"),
+                item("mnuClearClipboard"),
+                item("mnuFind"),
+                item("mnuReplace"),
+                item("mnuSpellCheck"),
+                item("popUndo"),
+                item("popCut"),
+                item("popCopy"),
+                item("popPaste"),
+                item("popDelete"),
+                item("ClearClipboard1")};
     }
 
     QWidget* button(const char* name) const {

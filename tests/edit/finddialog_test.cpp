@@ -1,5 +1,6 @@
 #include "edit/findreplace.h"
 #include "platform/memoedit.h"
+#include "support/core/fakeeventpump.h"
 #include "support/core/fakesystem.h"
 #include "support/core/scriptedprompts.h"
 
@@ -30,8 +31,10 @@ struct FindReplaceFixture : testing::Test {
     platform::MemoEdit memo{false, &window};
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
+    testsupport::FakeEventPump events;
     int memoChanges = 0;
-    edit::FindReplace findReplace{&window, {memo, system, prompts, [this] { ++memoChanges; }}};
+    edit::FindReplace findReplace{&window,
+                                  {memo, system, prompts, events, [this] { ++memoChanges; }}};
 
     void expectEndBox() {
         prompts.expect(MessageKind::Information, edit::EndOfTextMessage, Buttons::Ok, Answer::Ok);

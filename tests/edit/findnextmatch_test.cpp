@@ -1,5 +1,6 @@
 #include "edit/search.h"
 #include "platform/memoedit.h"
+#include "support/core/fakeeventpump.h"
 #include "support/core/fakesystem.h"
 #include "support/core/scriptedprompts.h"
 
@@ -155,8 +156,9 @@ TEST_P(FindNextMatchTest, WorkedExample) {
     memo.setText(c.text);
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
+    testsupport::FakeEventPump events;
     int memoChanges = 0;
-    const edit::SearchHost host{memo, system, prompts, [&] { ++memoChanges; }};
+    const edit::SearchHost host{memo, system, prompts, events, [&] { ++memoChanges; }};
     SearchState state;
 
     for (size_t i = 0; i < c.steps.size(); ++i) {
@@ -207,7 +209,8 @@ struct ReplaceFixture : testing::Test {
     platform::MemoEdit memo{false};
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
-    edit::SearchHost host{memo, system, prompts, {}};
+    testsupport::FakeEventPump events;
+    edit::SearchHost host{memo, system, prompts, events, {}};
     SearchState state;
 };
 

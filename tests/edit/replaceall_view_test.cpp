@@ -1,6 +1,7 @@
 #include "edit/search.h"
 #include "platform/memoedit.h"
 #include "support/core/fakeeditcontrol.h"
+#include "support/core/fakeeventpump.h"
 #include "support/core/fakesystem.h"
 #include "support/core/scriptedprompts.h"
 
@@ -88,7 +89,8 @@ struct Window {
     platform::MemoEdit memo{false};
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
-    edit::SearchHost host{memo, system, prompts, {}};
+    testsupport::FakeEventPump events;
+    edit::SearchHost host{memo, system, prompts, events, {}};
     edit::SearchState state;
     std::unique_ptr<QSignalSpy> textChanges;
     std::unique_ptr<QSignalSpy> selectionChanges;
@@ -146,8 +148,9 @@ TEST(ReplaceAllBatch, EveryReplacementIsOneChangeAndTheBoxComesAfterTheBatch) {
     testsupport::FakeEditControl memo("a b a b a");
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
+    testsupport::FakeEventPump events;
     int changes = 0;
-    const edit::SearchHost host{memo, system, prompts, [&] {
+    const edit::SearchHost host{memo, system, prompts, events, [&] {
                                     EXPECT_EQ(memo.batchDepth(), 1);
                                     ++changes;
                                 }};

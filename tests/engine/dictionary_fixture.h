@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,8 +62,12 @@ inline void openBytes(TDictionary& dictionary, const QByteArray& bytes,
 // The engine reads a mapped file's whole blocks in place and copies everything else, so node
 // access is tested through both.
 enum class Source { Memory, MappedFile };
+
 inline const char* sourceName(Source source) {
     return source == Source::Memory ? "bytes in memory" : "mapped file";
+}
+inline void PrintTo(Source source, std::ostream* os) {
+    *os << sourceName(source);
 }
 
 // Opens the bytes as they are, or as the file DICT.DCT written to `folder` and opened by path.

@@ -3,12 +3,13 @@
 #include "spell/engine/wordcount.h"
 
 #include "support/core/fakeeditcontrol.h"
+#include "support/core/fakeeventpump.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Records what the count showed; closes itself after `closeAfter` updates when set.
+// Records what the count showed.
 class FakeProgress : public WordCountProgress {
 public:
     void show() override {
@@ -19,14 +20,10 @@ public:
     void update(int words, int uniqueWords) override {
         ++updates;
         shown = {words, uniqueWords};
-        if (updates == closeAfter) {
-            visible = false;
-        }
     }
 
     int shows = 0;
     int updates = 0;
-    int closeAfter = -1;
     bool visible = false;
     std::pair<int, int> shown{-1, -1};
 };
@@ -54,9 +51,10 @@ TEST(CountWords, CountsEveryWordAndTheDistinctOnes) {
     for (const auto& row : rows) {
         auto buffer = TPCharBuffer::CreateForText(row.text);
         FakeProgress progress;
+        testsupport::FakeEventPump events;
         int words = -1;
         int unique = -1;
-        buffer->CountWords(words, unique, progress);
+        buffer->CountWords(words, unique, progress, events);
         EXPECT_EQ(words, row.words) << row.name;
         EXPECT_EQ(unique, row.unique) << row.name;
         EXPECT_EQ(progress.shows, 1) << row.name;
@@ -71,9 +69,10 @@ TEST(CountWords, StartsFromTheBeginningOverAControl) {
     ASSERT_EQ(buffer.NextWord(), "one");
     FakeProgress progress;
     progress.visible = true;
+    testsupport::FakeEventPump events;
     int words = 0;
     int unique = 0;
-    buffer.CountWords(words, unique, progress);
+    buffer.CountWords(words, unique, progress, events);
     EXPECT_EQ(words, 3);
     EXPECT_EQ(unique, 3);
     EXPECT_EQ(progress.shows, 0);
@@ -82,10 +81,15 @@ TEST(CountWords, StartsFromTheBeginningOverAControl) {
 TEST(CountWords, ClosingTheProgressReportsNothing) {
     auto buffer = TPCharBuffer::CreateForText("one two three four");
     FakeProgress progress;
-    progress.closeAfter = 2;
+    testsupport::FakeEventPump events;
+    // The user closes the window while the count lets events through.
+    events.onPump = [&] {
+        if (events.pumps() == 2)
+            progress.visible = false;
+    };
     int words = -1;
     int unique = -1;
-    buffer->CountWords(words, unique, progress);
+    buffer->CountWords(words, unique, progress, events);
     EXPECT_EQ(words, 0);
     EXPECT_EQ(unique, 0);
     EXPECT_EQ(progress.updates, 2);

@@ -1,6 +1,7 @@
 #include "platform/memoedit.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using platform::FindOptions;
 using platform::MemoEdit;
@@ -15,6 +16,10 @@ struct FindCase {
     FindOptions options;
     int expected;
 };
+
+void PrintTo(const FindCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Positions: "the" at 10 and 15, "end" at 19, "Foo" at 24, "foo_bar" at 28, "foo" at 36;
 // CR LF at 13 and 22.

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
         memo = new MemoEdit(false, &window);
+        memo->setWindowShortcuts(windowShortcuts());
         other = new QLineEdit(&window);
         layout->addWidget(memo);
         layout->addWidget(other);
@@ -37,6 +38,7 @@ protected:
         memo->setSelection(4, 4);
     }
 
+    static QList<QKeySequence> windowShortcuts();
     QAction* addAction(const QKeySequence& keys) {
         auto* action = new QAction(&window);
         action->setShortcut(keys);
@@ -79,6 +81,13 @@ const QKeyCombination windowKeys[] = {
     QKeyCombination(Qt::Key_F11),
     QKeyCombination(Qt::Key_F12),
 };
+
+QList<QKeySequence> MemoWindow::windowShortcuts() {
+    QList<QKeySequence> keys;
+    for (const QKeyCombination k : windowKeys)
+        keys << QKeySequence(k);
+    return keys;
+}
 
 TEST_F(MemoWindow, MenuShortcutsReachTheWindowsActions) {
     QTest::keyClicks(memo, "x"); // something for Ctrl+Z to undo

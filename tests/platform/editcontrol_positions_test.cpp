@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using platform::MemoEdit;
 using platform::Selection;
@@ -19,6 +20,10 @@ struct PositionCase {
     Selection expected;
     QString selected;
 };
+
+void PrintTo(const PositionCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Inputs use every break form; everything read back counts CR LF as two.
 const PositionCase positionCases[] = {
