@@ -12,8 +12,8 @@
 #include "edit/commandstate.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
-#include "edit/statusline.h"
 #include "edit/printing.h"
+#include "edit/statusline.h"
 #include "platform/memoedit.h"
 #include "spell/ui/spell32.h"
 
