@@ -25,6 +25,7 @@ class StatusLine;
 class Documents;
 class QuelmFile;
 class AutoBackup;
+class Recovery;
 class FileDrop;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
@@ -89,6 +90,7 @@ private:
     void setPrinterJobTitle();
     void resetBackupCounter() override;
     bool querySaveChangesMayProceed();
+    void startRecovery();
 
     // Commands, each delegating to its collaborator.
     void mnuNewClick();
@@ -124,6 +126,7 @@ private:
     void mnuWordWrapClick();
     void mnuToolbarClick();
     void mnuStatusbarClick();
+    void mnuRecoverUnsavedClick();
     void mnuContentsClick();
     void SearchforHelpOn1Click();
     void HowtouseHelp1Click();
@@ -155,6 +158,7 @@ private:
     void focusMainMemo() override;
     void processPendingEvents() override { processPendingMessages(); }
     void closeWindow() override { close(); }
+    void textDiscarded() override;
     void MemoMouseMove();
     void MainMemoKeyDown(QKeyEvent* event);
     void MainMemoKeyUp(QKeyEvent* event);
@@ -175,6 +179,7 @@ private:
     std::unique_ptr<Documents> documents_;
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
+    std::unique_ptr<Recovery> recovery_;
 
     QString ProgramDir;
     QString HelpFilePath;

@@ -70,6 +70,7 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     for (const auto& e : {OpenAllFiles, Fontstyle, Backcolor, Forecolor, Fontsize})
         read(store, s, e);
     read(store, s, Fontname);
+    read(store, s, RecoverUnsaved);
     read(store, s, PrintButtonSwap);
     read(store, s, ForceMonoColor);
     read(store, s, BackupInterval);
@@ -93,7 +94,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
     if (processEvents)
         processEvents();
     writeAll(store, s, LaunchMinimized, MaximizedOnExit, Backcolor, Forecolor, Fontsize, Fontname,
-             OpenAllFiles, Fontstyle);
+             OpenAllFiles, Fontstyle, RecoverUnsaved);
     store.close();
 }
 
