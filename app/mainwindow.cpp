@@ -334,10 +334,12 @@ void TMainQuelm95::resetBackupCounter() {
 void TMainQuelm95::startRecovery() {
     recovery_ = std::make_unique<Recovery>(
         *documents_, *MainMemo(), services_,
-        Recovery::folderIn(platform::userDataFolder(ProgramDir)), [this](const QString& notice) {
+        Recovery::folderIn(platform::userDataFolder(ProgramDir)),
+        [this](const QString& notice) {
             if (statusLine_)
                 statusLine_->ShowStatusHint(notice);
-        });
+        },
+        this);
     recovery_->setEnabled(checked("mnuRecoverUnsaved"));
     recovery_->offerDeadTexts();
 }

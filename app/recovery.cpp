@@ -58,6 +58,11 @@ Recovery::Recovery(Documents& documents, platform::MemoEdit& memo, const Service
                 .arg(QCoreApplication::applicationPid())
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
             Suffix;
+    // Children by name, so that a test can fire them.
+    for (QTimer* timer : {&idle_, &longest_})
+        timer->setParent(this);
+    idle_.setObjectName(QStringLiteral("RecoveryIdleTimer"));
+    longest_.setObjectName(QStringLiteral("RecoveryLongestTimer"));
     idle_.setSingleShot(true);
     idle_.setInterval(IdleMs);
     longest_.setSingleShot(true);
@@ -256,14 +261,14 @@ bool Recovery::offer(DeadText& dead) {
     const QString when = QStringLiteral("%1 on %2")
                              .arg(edit::timeText(written.time(), services_.system.timeSeparator()),
                                   edit::dateText(written.date(), services_.system.dateSeparator()));
-    const QString whose = r.documentPath.isEmpty()
-                              ? QStringLiteral("an untitled text was saved")
-                              : QStringLiteral("the changes to %1 were saved")
-                                    .arg(QDir::toNativeSeparators(r.documentPath));
-    const QString question =
-        QStringLiteral("%1 ended before %2.\n\nRestore the unsaved text as it was at %3? The "
-                       "file on disk stays as it is until you save.")
-            .arg(ProgramTitle, whose, when);
+    QString question =
+        r.documentPath.isEmpty()
+            ? QStringLiteral("%1 ended before an untitled text was saved.").arg(ProgramTitle)
+            : QStringLiteral("%1 ended before the changes to %2 were saved.")
+                  .arg(ProgramTitle, QDir::toNativeSeparators(r.documentPath));
+    question += QStringLiteral("\n\nRestore the unsaved text as it was at %1?").arg(when);
+    if (!r.documentPath.isEmpty())
+        question += QStringLiteral(" The file on disk stays as it is until you save.");
     if (services_.prompts.message(MessageKind::Confirmation, question, Buttons::YesNo) !=
         Answer::Yes) {
         QFile::remove(discardedPath());

@@ -47,7 +47,7 @@ QByteArray checksum(const QByteArray& bytes) {
 }
 
 QString timeText(const QDateTime& time) {
-    return time.isValid() ? time.toString(Qt::ISODateWithMs) : QString();
+    return time.isValid() ? time.toUTC().toString(Qt::ISODateWithMs) : QString();
 }
 
 QDateTime timeOf(const QJsonValue& value) {
