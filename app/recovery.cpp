@@ -159,10 +159,13 @@ void Recovery::fail(const QString& reason) {
     failed_ = true;
     idle_.stop();
     longest_.stop();
+    std::fprintf(stderr, "%s: recovery is off: %s\n", qPrintable(ProgramTitle), qPrintable(reason));
+    // Short enough for the status line; the whole reason went to standard error.
+    const QString why = reason.contains(QStringLiteral("disk is full"))
+                            ? QStringLiteral("the disk is full")
+                            : QStringLiteral("its folder cannot be written");
     if (notice_)
-        notice_(QStringLiteral("Unsaved text cannot be kept for recovery (%1); it is not kept "
-                               "until %2 ends.")
-                    .arg(reason, ProgramTitle));
+        notice_(QStringLiteral("Recovery off until %1 ends: %2").arg(ProgramTitle, why));
 }
 
 void Recovery::submit(Job job) {

@@ -284,8 +284,7 @@ TEST_F(RecoveryTest, FullDiskOrReadOnlyFolderTurnsRecoveryOffAfterOneNotice) {
         QMetaObject::invokeMethod(w->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
         auto* status = w->findChild<QLabel*>("lblStatusBar");
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return status->text().contains("Unsaved text cannot be kept for recovery"); },
-            5000))
+            [&] { return status->text().contains("Recovery off until Quelm97 ends: "); }, 5000))
             << status->text().toStdString();
         EXPECT_TRUE(QDir(recovery).entryList({"*.recovery"}, QDir::Files).isEmpty());
         // Off for good: no second attempt, no second notice.
@@ -293,7 +292,7 @@ TEST_F(RecoveryTest, FullDiskOrReadOnlyFolderTurnsRecoveryOffAfterOneNotice) {
         type(*w, "more");
         QMetaObject::invokeMethod(w->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
         QTest::qWait(100);
-        EXPECT_FALSE(status->text().contains("recovery"));
+        EXPECT_FALSE(status->text().contains("Recovery"));
         EXPECT_TRUE(QDir(recovery).entryList({"*.recovery"}, QDir::Files).isEmpty());
     }
 }
