@@ -41,13 +41,9 @@ public:
 
     // `userDataFolder` + "recovery/".
     static QString folderIn(const QString& userDataFolder);
-    // The text declined at the last offer; removed at the next discard.
-    QString discardedPath() const;
-    const QString& filePath() const { return path_; }
 
     // Off: nothing is written, and this window's file is removed.
     void setEnabled(bool on);
-    bool isEnabled() const { return enabled_; }
 
     // Asks about each text that a dead window left, newest first, until one is restored.
     void offerDeadTexts();
@@ -62,6 +58,9 @@ private:
         std::optional<RecoveryRecord> record;
     };
     struct DeadText;
+
+    // The text declined at the last offer; removed at the next discard.
+    QString discardedPath() const;
 
     void textChanged();
     void modificationChanged(bool modified);
