@@ -143,6 +143,22 @@ TEST_F(RecoveryTest, KilledWindowsTextComesBackExactlyUnderItsNameAndTheDiskIsUn
     }
 }
 
+TEST_F(RecoveryTest, AChangeStartsBothWaitsAndAWriteEndsThem) {
+    auto w = start();
+    auto* idle = w->findChild<QTimer*>("RecoveryIdleTimer");
+    auto* longest = w->findChild<QTimer*>("RecoveryLongestTimer");
+    EXPECT_FALSE(idle->isActive() || longest->isActive());
+    type(*w, "a");
+    ASSERT_TRUE(idle->isActive() && longest->isActive());
+    EXPECT_EQ(idle->interval(), 2000);
+    EXPECT_EQ(longest->interval(), 10000);
+    QMetaObject::invokeMethod(longest, "timeout");
+    EXPECT_FALSE(idle->isActive() || longest->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files().size() == 1; }, 5000));
+    type(*w, "b");
+    EXPECT_TRUE(idle->isActive() && longest->isActive());
+}
+
 TEST_F(RecoveryTest, CleanCloseLeavesNothing) {
     auto w = start();
     type(*w, "lost on purpose");
