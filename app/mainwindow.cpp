@@ -336,8 +336,11 @@ void TMainQuelm95::startRecovery() {
         *documents_, *MainMemo(), services_,
         Recovery::folderIn(platform::userDataFolder(ProgramDir)),
         [this](const QString& notice) {
-            if (statusLine_)
-                statusLine_->ShowStatusHint(notice);
+            // Posted, as a notice during start-up comes before the status line exists.
+            QTimer::singleShot(0, this, [this, notice] {
+                if (statusLine_)
+                    statusLine_->ShowStatusHint(notice);
+            });
         },
         this);
     recovery_->setEnabled(checked("mnuRecoverUnsaved"));
