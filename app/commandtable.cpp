@@ -61,6 +61,8 @@ constexpr ItemDef settingsItems[] = {
      "Load default Quelmfile automatically when program launched", InitState::Checked, true},
     {"mnuLaunchMinimized", "Start &Minimized", "", "Launch program in minimized state",
      InitState::Normal, true},
+    {"mnuRecoverUnsaved", "&Recover Unsaved Text", "",
+     "Keep unsaved text safe to restore after a crash", InitState::Checked, true},
     {"mnuOpenAllFiles", "Open &Any File", "", "Set open dialog to display all file extensions",
      InitState::Normal, true},
     {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text",

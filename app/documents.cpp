@@ -142,6 +142,7 @@ TSaveQueryResult Documents::QuerySaveChanges() {
     case Answer::Yes:
         break;
     case Answer::No:
+        window_.textDiscarded();
         return sqDiscarded;
     default:
         return sqCancelled;
@@ -177,6 +178,36 @@ void Documents::PumpWait(int milliseconds) {
 
 EncodedText Documents::encodedText() const {
     return encodeText(window_.mainMemo().text(), format_, &saved_);
+}
+
+Documents::DiskStamp Documents::documentStamp() const {
+    return !currentFilePath_.isEmpty() && stampPath_ == currentFilePath_ ? stamp_ : DiskStamp();
+}
+
+void Documents::restoreUnsaved(const QString& text, const QString& path, const TextFormat& format,
+                               const DiskStamp& stamp) {
+    platform::EditControl& memo = window_.mainMemo();
+    loading_ = true;
+    memo.setText(text);
+    loading_ = false;
+    if (path.isEmpty()) {
+        SetUntitled();
+    } else {
+        setNamed(path);
+        // The file as the text's window knew it keeps the line end of every unedited line.
+        saved_ = DecodedText{{}, format, {}};
+        if (stampOf(path) == stamp) {
+            try {
+                saved_ = decodeText(readFileBytes(path, MaxFileSize));
+            } catch (const FileError&) {
+                // Then every line break gets the document's line end.
+            }
+        }
+        stampPath_ = path;
+        stamp_ = stamp;
+    }
+    format_ = format;
+    memo.setModified(true);
 }
 
 Documents::DiskStamp Documents::stampOf(const QString& path) {

@@ -72,6 +72,19 @@ public:
     // backup tick then must not write it under the old name.
     bool isLoading() const { return loading_; }
 
+    // Size and modification time of a file as a load or save left it; size -1 for none.
+    struct DiskStamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const DiskStamp&) const = default;
+    };
+    // The document's file as it was at its load or last save.
+    DiskStamp documentStamp() const;
+    // Puts a recovered `text` into the window as an unsaved change of `path` (untitled when
+    // empty) in `format`; the file stays as it is, and a save asks when it differs from `stamp`.
+    void restoreUnsaved(const QString& text, const QString& path, const TextFormat& format,
+                        const DiskStamp& stamp);
+
     // The open dialog's filter index: 1 text files, 2 all files, 3 HTML files.
     int openFilterIndex() const { return openFilterIndex_; }
     void setOpenFilterIndex(int index) { openFilterIndex_ = index; }
@@ -96,11 +109,6 @@ private:
     // True when the text is now in MainMemo.
     bool readIntoMemo(const QString& path);
     TLoadResult loadFailed(const QString& path);
-    struct DiskStamp {
-        qint64 size = -1;
-        QDateTime modified;
-        bool operator==(const DiskStamp&) const = default;
-    };
     static DiskStamp stampOf(const QString& path);
     // The questions before `encoded` replaces the file at `path`; false when one was answered No.
     bool mayWrite(const QString& path, const EncodedText& encoded);

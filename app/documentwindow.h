@@ -34,4 +34,6 @@ public:
     virtual void MemoChange() = 0;
     // Asks the window to close; its close query then runs.
     virtual void closeWindow() = 0;
+    // The user answered No to a save question: the text goes unsaved.
+    virtual void textDiscarded() {}
 };

@@ -9,6 +9,7 @@
 #include "app/glyphs.h"
 #include "app/program.h"
 #include "app/quelmfile.h"
+#include "app/recovery.h"
 #include "app/spellsettings.h"
 #include "app/splash.h"
 #include "app/systemwording.h"
@@ -117,6 +118,7 @@ void TMainQuelm95::FormCreate() {
             return;
         }
         MainMemo()->setModified(false);
+        startRecovery();
         installStatusHintHandler();
         acceptDroppedFiles();
         ClockTimerTimer();
@@ -179,6 +181,7 @@ void TMainQuelm95::applySettings() {
     setChecked("mnuStatusbar", settings_.statusbar);
     setChecked("mnuHeaderFooter", settings_.headerFooter);
     setChecked("mnuLaunchMinimized", settings_.launchMinimized);
+    setChecked("mnuRecoverUnsaved", settings_.recoverUnsaved);
 
     layout_->pnlSpeedBar->setVisible(settings_.toolbar);
     layout_->pnlChars->setVisible(settings_.toolbar);
@@ -262,6 +265,8 @@ bool TMainQuelm95::FormCloseQuery() {
 }
 
 void TMainQuelm95::FormClose() {
+    if (recovery_)
+        recovery_->windowClosed();
     try {
         writeSettings();
     } catch (const std::exception&) {
@@ -287,6 +292,7 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.statusbar = checked("mnuStatusbar");
     s.headerFooter = checked("mnuHeaderFooter");
     s.launchMinimized = checked("mnuLaunchMinimized");
+    s.recoverUnsaved = checked("mnuRecoverUnsaved");
     s.backcolor = windowsRgbFromColor(textBackground(*MainMemo()));
     s.forecolor = windowsRgbFromColor(textColor(*MainMemo()));
     s.fontsize = MainMemo()->font().pointSize();
@@ -338,6 +344,26 @@ void TMainQuelm95::setPrinterJobTitle() {
 void TMainQuelm95::resetBackupCounter() {
     if (backup_)
         backup_->resetCounter();
+}
+// After the start-up document is chosen, a dead window's text may take its place.
+void TMainQuelm95::startRecovery() {
+    recovery_ = std::make_unique<Recovery>(
+        *documents_, *MainMemo(), services_,
+        Recovery::folderIn(platform::userDataFolder(ProgramDir)),
+        [this](const QString& notice) {
+            // Posted, as a notice during start-up comes before the status line exists.
+            QTimer::singleShot(0, this, [this, notice] {
+                if (statusLine_)
+                    statusLine_->ShowStatusHint(notice);
+            });
+        },
+        this);
+    recovery_->setEnabled(checked("mnuRecoverUnsaved"));
+    recovery_->offerDeadTexts();
+}
+void TMainQuelm95::textDiscarded() {
+    if (recovery_)
+        recovery_->textDiscarded();
 }
 bool TMainQuelm95::querySaveChangesMayProceed() {
     return documents_->saveChangesMayProceed();

@@ -26,6 +26,7 @@ class StatusLine;
 class Documents;
 class QuelmFile;
 class AutoBackup;
+class Recovery;
 class FileDrop;
 class TSpellDlg;
 
@@ -92,6 +93,7 @@ private:
     void setPrinterJobTitle();
     void resetBackupCounter() override;
     bool querySaveChangesMayProceed();
+    void startRecovery();
 
     // Commands, each delegating to its collaborator.
     void mnuNewClick();
@@ -129,6 +131,7 @@ private:
     void mnuWordWrapClick();
     void mnuToolbarClick();
     void mnuStatusbarClick();
+    void mnuRecoverUnsavedClick();
     void mnuContentsClick();
     void SearchforHelpOn1Click();
     void HowtouseHelp1Click();
@@ -154,6 +157,7 @@ private:
     void setMainMemoVisible(bool visible) override;
     void focusMainMemo() override;
     void closeWindow() override { close(); }
+    void textDiscarded() override;
 
     Services& services_;
     TSplash* splash_;
@@ -171,6 +175,7 @@ private:
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
     TSpellDlg* SpellDlg1 = nullptr;
+    std::unique_ptr<Recovery> recovery_;
 
     QString ProgramDir;
     QString HelpFilePath;

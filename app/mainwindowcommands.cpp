@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "app/quelmfile.h"
+#include "app/recovery.h"
 #include "edit/commandstate.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
@@ -69,6 +70,7 @@ void TMainQuelm95::connectCommands() {
         {"mnuWordWrap", &TMainQuelm95::mnuWordWrapClick},
         {"mnuToolbar", &TMainQuelm95::mnuToolbarClick},
         {"mnuStatusbar", &TMainQuelm95::mnuStatusbarClick},
+        {"mnuRecoverUnsaved", &TMainQuelm95::mnuRecoverUnsavedClick},
         {"mnuContents", &TMainQuelm95::mnuContentsClick},
         {"SearchforHelpOn1", &TMainQuelm95::SearchforHelpOn1Click},
         {"HowtouseHelp1", &TMainQuelm95::HowtouseHelp1Click},
@@ -273,6 +275,12 @@ void TMainQuelm95::mnuToolbarClick() {
 }
 void TMainQuelm95::mnuStatusbarClick() {
     appearance_->mnuStatusbarClick();
+}
+
+// Recovery files: off writes nothing more and removes this window's file.
+void TMainQuelm95::mnuRecoverUnsavedClick() {
+    if (recovery_)
+        recovery_->setEnabled(checked("mnuRecoverUnsaved"));
 }
 
 // Launchers, help and About. A selected phone number goes to the clipboard for the dialer;

@@ -70,6 +70,7 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     for (const auto& e : {OpenAllFiles, Fontstyle, Backcolor, Forecolor, Fontsize})
         read(store, s, e);
     read(store, s, Fontname);
+    read(store, s, RecoverUnsaved);
     read(store, s, PrintButtonSwap);
     read(store, s, ForceMonoColor);
     read(store, s, BackupInterval);
@@ -92,7 +93,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
     writeAll(store, s, WordWrap, Autoload, Toolbar, Statusbar, HeaderFooter);
     events.processPending();
     writeAll(store, s, LaunchMinimized, MaximizedOnExit, Backcolor, Forecolor, Fontsize, Fontname,
-             OpenAllFiles, Fontstyle);
+             OpenAllFiles, Fontstyle, RecoverUnsaved);
     store.close();
 }
 

@@ -29,6 +29,8 @@ struct QuelmSettings {
     int forecolor = 0;
     int fontsize = 10;
     QString fontname = QStringLiteral("Arial");
+    // Unsaved text is kept in a recovery file while the window is open.
+    bool recoverUnsaved = true;
     // Read, never written: they take effect only when set by hand.
     bool printButtonSwap = false;
     bool forceMonoColor = false;
@@ -66,6 +68,8 @@ inline constexpr SettingEntry<int> Backcolor{"Backcolor", &QuelmSettings::backco
 inline constexpr SettingEntry<int> Forecolor{"Forecolor", &QuelmSettings::forecolor};
 inline constexpr SettingEntry<int> Fontsize{"Fontsize", &QuelmSettings::fontsize};
 inline constexpr SettingEntry<QString> Fontname{"Fontname", &QuelmSettings::fontname};
+inline constexpr SettingEntry<bool> RecoverUnsaved{"RecoverUnsaved",
+                                                   &QuelmSettings::recoverUnsaved};
 inline constexpr SettingEntry<bool> PrintButtonSwap{"PrintButtonSwap",
                                                     &QuelmSettings::printButtonSwap};
 inline constexpr SettingEntry<bool> ForceMonoColor{"ForceMonoColor",

@@ -87,6 +87,8 @@ const std::vector<MenuRows> expectedMenus = {
       {"mnuAutoloadNotes", "Autoload &QuelmFile", "",
        "Load default Quelmfile automatically when program launched", 'C'},
       {"mnuLaunchMinimized", "Start &Minimized", "", "Launch program in minimized state"},
+      {"mnuRecoverUnsaved", "&Recover Unsaved Text", "",
+       "Keep unsaved text safe to restore after a crash", 'C'},
       {"mnuOpenAllFiles", "Open &Any File", "", "Set open dialog to display all file extensions"},
       {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text"},
       sep,

@@ -141,6 +141,7 @@ TEST(HelpFile, GivesEverySettingWithItsDefault) {
         {entries::Forecolor.name, text(d.*entries::Forecolor.field)},
         {entries::Fontsize.name, text(d.*entries::Fontsize.field)},
         {entries::Fontname.name, text(d.*entries::Fontname.field)},
+        {entries::RecoverUnsaved.name, text(d.*entries::RecoverUnsaved.field)},
         {entries::PrintButtonSwap.name, text(d.*entries::PrintButtonSwap.field)},
         {entries::ForceMonoColor.name, text(d.*entries::ForceMonoColor.field)},
         {entries::BackupInterval.name, text(d.*entries::BackupInterval.field)},

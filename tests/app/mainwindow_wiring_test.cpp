@@ -248,6 +248,8 @@ protected:
              {{}, [this] { EXPECT_FALSE(item(*w, "mnuAutoloadNotes")->isChecked()); }}},
             {"mnuLaunchMinimized",
              {{}, [this] { EXPECT_TRUE(item(*w, "mnuLaunchMinimized")->isChecked()); }}},
+            {"mnuRecoverUnsaved",
+             {{}, [this] { EXPECT_FALSE(item(*w, "mnuRecoverUnsaved")->isChecked()); }}},
             {"mnuOpenAllFiles",
              {[this] { dialogs.expectOpenFile(std::nullopt); },
               [this] {
