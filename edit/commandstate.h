@@ -59,6 +59,7 @@ private:
     const platform::Clipboard& clipboard_;
     platform::System& system_;
     std::function<bool()> keyboardKeeper_;
+    bool activationRequested_ = false;
 
     platform::MemoEdit* MainMemo;
     QLabel* pnlChars;

@@ -94,14 +94,19 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length()))
         return false;
-    if (deferring_ && (canUndo || !canDeferReplacement(currentCursor(), normalized)))
+    if (deferring_ && !canDeferReplacement(currentCursor(), normalized))
         stopDeferring();
     QTextDocument* doc = document();
     QTextCursor cursor = currentCursor();
     if (canUndo) {
-        cursor.beginEditBlock();
+        // The undoable replacements of one batch are one step for Undo.
+        if (batchHasUndoStep_)
+            cursor.joinPreviousEditBlock();
+        else
+            cursor.beginEditBlock();
         cursor.insertText(normalized);
         cursor.endEditBlock();
+        batchHasUndoStep_ = batchDepth_ > 0;
     } else {
         const bool undoEnabled = doc->isUndoRedoEnabled();
         doc->setUndoRedoEnabled(false);
@@ -109,6 +114,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         doc->setUndoRedoEnabled(undoEnabled);
         doc->clearUndoRedoStacks();
         doc->setModified(true);
+        batchHasUndoStep_ = false;
     }
     if (deferring_) {
         emit textChanged();
@@ -117,7 +123,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         return true;
     }
     setTextCursor(cursor);
-    if (batchDepth_ > 0 && !canUndo)
+    if (batchDepth_ > 0)
         startDeferring();
     return true;
 }

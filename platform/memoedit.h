@@ -33,7 +33,8 @@ public:
     void setText(const QString& text) override;
     void setSelection(int start, int end) override;
     QString selectedText() const override;
-    // Without canUndo the undo history is emptied: older steps would point at wrong positions.
+    // With canUndo one step for Undo (with the batch's others, inside a batch); without, the
+    // undo history is emptied: older steps would point at wrong positions.
     bool replaceSelection(const QString& text, bool canUndo) override;
 
     void cut() override;
@@ -68,8 +69,8 @@ public:
     // and keeps the selection to itself: no layout, painting or scrolling per step, while the
     // selection, text and change signals stay exact. The view catches up at the end, or earlier
     // before a step whose effect on the view it cannot foresee (a line break in the replaced or
-    // the new text, a line that may reach past the view's width, an undoable replacement, or any
-    // call that needs the layout).
+    // the new text, a line that may reach past the view's width, or any call that needs the
+    // layout). The undoable replacements of a batch are one step for Undo.
     void beginBatch() override;
     void endBatch() override;
 
@@ -147,6 +148,8 @@ private:
     int batchDepth_ = 0;
     bool deferring_ = false;
     QTextCursor batchCursor_;
+    // Whether the batch has recorded an undo step, which its next undoable replacements join.
+    bool batchHasUndoStep_ = false;
     int firstDeferredBlock_ = 0;
     // Anchor and position last signalled while deferring.
     int signalledAnchor_ = 0;

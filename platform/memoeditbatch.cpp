@@ -18,12 +18,15 @@
 namespace platform {
 
 void MemoEdit::beginBatch() {
-    ++batchDepth_;
+    if (batchDepth_++ == 0)
+        batchHasUndoStep_ = false;
 }
 
 void MemoEdit::endBatch() {
-    if (--batchDepth_ == 0)
-        stopDeferring();
+    if (--batchDepth_ > 0)
+        return;
+    stopDeferring();
+    batchHasUndoStep_ = false;
 }
 
 QTextCursor MemoEdit::currentCursor() const {
@@ -46,7 +49,10 @@ void MemoEdit::startDeferring() {
     signalledAnchor_ = batchCursor_.anchor();
     signalledPosition_ = batchCursor_.position();
     firstDeferredBlock_ = batchCursor_.blockNumber();
-    batchCursor_.beginEditBlock();
+    if (batchHasUndoStep_)
+        batchCursor_.joinPreviousEditBlock();
+    else
+        batchCursor_.beginEditBlock();
     deferring_ = true;
 }
 
