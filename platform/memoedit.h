@@ -2,8 +2,11 @@
 
 #include "platform/core/editcontrol.h"
 
+#include <QFont>
 #include <QPlainTextEdit>
+#include <vector>
 
+class QFontMetricsF;
 class QMimeData;
 
 namespace platform {
@@ -139,6 +142,9 @@ private:
     void signalDeferredSelection(const QTextCursor& next);
     // Whether showing a caret in a line of this text can never scroll sideways.
     bool staysWithinViewWidth(QStringView line) const;
+    // The sum of the characters' advances in the text's font, or -1 for a text holding a
+    // character whose width depends on its neighbours.
+    qreal summedAdvances(QStringView text, const QFontMetricsF& metrics) const;
     bool canDeferReplacement(const QTextCursor& selection, const QString& text) const;
 
     bool plainMemo_;
@@ -154,6 +160,9 @@ private:
     // Anchor and position last signalled while deferring.
     int signalledAnchor_ = 0;
     int signalledPosition_ = 0;
+    // Advances of the characters up to U+02FF in advancesFont_, -1 until measured.
+    mutable std::vector<qreal> advances_;
+    mutable QFont advancesFont_;
 };
 
 } // namespace platform
