@@ -59,7 +59,7 @@ void MemoEdit::setText(const QString& text) {
     // Qt wraps a word wider than the view in time that grows with the square of its length (a
     // minute for a 1,000,000-character word): a text holding such a run wraps anywhere instead.
     constexpr qsizetype LongestWordWrapped = 10000;
-    setWordWrapMode(longestUnbrokenRun(text) > LongestWordWrapped
+    setWordWrapMode(hasUnbrokenRunLongerThan(text, LongestWordWrapped)
                         ? QTextOption::WrapAnywhere
                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(normalizeLineBreaks(text));
