@@ -208,6 +208,25 @@ int MemoEdit::toWindows(int qtPos) const {
 int MemoEdit::toQt(int windowsPos) const {
     const QTextDocument* doc = document();
     windowsPos = qBound(0, windowsPos, textLength());
+    // A search and its selection ask about the line of the last answer or one a little after
+    // it: walking there from the last answer beats a search from the top.
+    QTextBlock block = doc->findBlockByNumber(toQtHint_);
+    if (block.isValid()) {
+        int number = toQtHint_;
+        int start = block.position() + number;
+        for (int steps = 0; start <= windowsPos && steps < 16; ++steps) {
+            // The next line starts after this one's characters and its CR LF.
+            const int nextStart = start + block.length() + 1;
+            const QTextBlock next = block.next();
+            if (windowsPos < nextStart || !next.isValid()) {
+                toQtHint_ = number;
+                return start - number + qMin(windowsPos - start, block.length() - 1);
+            }
+            block = next;
+            start = nextStart;
+            ++number;
+        }
+    }
     // Every block before the one sought adds at least its CR LF, so the block number is at most
     // half the position.
     int low = 0;
@@ -219,7 +238,8 @@ int MemoEdit::toQt(int windowsPos) const {
         else
             high = middle - 1;
     }
-    const QTextBlock block = doc->findBlockByNumber(low);
+    toQtHint_ = low;
+    block = doc->findBlockByNumber(low);
     return block.position() + qMin(windowsPos - (block.position() + low), block.length() - 1);
 }
 

@@ -160,6 +160,8 @@ private:
     // Anchor and position last signalled while deferring.
     int signalledAnchor_ = 0;
     int signalledPosition_ = 0;
+    // Block number of toQt's last search, where the next one looks first.
+    mutable int toQtHint_ = 0;
     // Advances of the characters up to U+02FF in advancesFont_, -1 until measured.
     mutable std::vector<qreal> advances_;
     mutable QFont advancesFont_;

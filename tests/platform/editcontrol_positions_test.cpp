@@ -58,7 +58,15 @@ TEST(EditControlMapping, EveryWindowsPositionRoundTripsExceptBetweenCrAndLf) {
     MemoEdit memo(false);
     memo.setText("first\r\n\r\nthird line\r\nx\r\n");
     const QString text = memo.text();
-    for (int w = 0; w <= text.size(); ++w) {
+    // Forwards, backwards and jumping: each answer must not depend on the one before.
+    std::vector<int> order;
+    for (int w = 0; w <= text.size(); ++w)
+        order.push_back(w);
+    for (int w = int(text.size()); w >= 0; --w)
+        order.push_back(w);
+    for (int w = 0; w <= text.size(); ++w)
+        order.push_back(w * 7 % int(text.size() + 1));
+    for (const int w : order) {
         const bool insideBreak = w > 0 && text[w - 1] == '\r';
         EXPECT_EQ(memo.toWindows(memo.toQt(w)), insideBreak ? w - 1 : w) << "position " << w;
     }
