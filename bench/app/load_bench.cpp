@@ -1,6 +1,6 @@
 // Loading and saving a document at the size limit: 1,000,000 bytes in 20,000 lines.
 // LoadDocument (read, decode, fill the control, show it) against a bare QPlainTextEdit given the
-// same text; the goal is at most 1.5 times the bare control's time.
+// same text in the same iterations; the goal is at most 1.5 times the bare control's time.
 
 #include "app/documents.h"
 #include "app/documentwindow.h"
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -81,30 +82,38 @@ struct Fixture {
     Documents documents{window, services};
 };
 
+// Each iteration loads the file into the program's control and then gives the same text to a
+// bare QPlainTextEdit, both shown, so that both meet the same machine load; the reported time
+// is the program's, x_bare its ratio to the bare control over all iterations.
 void BM_LoadDocumentUntilShown(benchmark::State& state) {
-    Fixture f;
-    for (auto _ : state) {
-        const TLoadResult result = f.documents.LoadDocument(f.path);
-        if (result.Failed)
-            state.SkipWithError("load failed");
-        f.window.memo.repaint();
-    }
-}
-BENCHMARK(BM_LoadDocumentUntilShown)->Unit(benchmark::kMillisecond);
-
-void BM_BarePlainTextEditSetPlainText(benchmark::State& state) {
     Fixture f;
     QPlainTextEdit bare;
     bare.resize(675, 475);
     bare.show();
     QApplication::processEvents();
+    double quelm = 0;
+    double bareTotal = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const TLoadResult result = f.documents.LoadDocument(f.path);
+        if (result.Failed)
+            state.SkipWithError("load failed");
+        f.window.memo.repaint();
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        quelm += seconds;
+
+        clock.restart();
         bare.setPlainText(QString::fromUtf8(f.bytes));
         QApplication::processEvents();
         bare.repaint();
+        bareTotal += double(clock.nsecsElapsed()) / 1e9;
     }
+    state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
+    state.counters["x_bare"] = quelm / bareTotal;
 }
-BENCHMARK(BM_BarePlainTextEditSetPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveDocument(benchmark::State& state) {
     Fixture f;
