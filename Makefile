@@ -36,6 +36,8 @@ bench: deps
 	set -e; for b in $(BENCH_BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 	@echo "== Replace All in the real window under Xvfb and openbox"
 	bench/window/replace-xvfb.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
+	@echo "== Instructions against the bare Qt yardsticks (callgrind, offscreen)"
+	bench/window/count-instructions.sh $(BENCH_BUILD)/bin
 
 # Dictionary bytes plus a word through the engine, for a bounded time; new inputs go to
 # $(FUZZ_BUILD)/corpus, the checked-in seeds stay as they are.

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
@@ -82,6 +83,19 @@ struct Fixture {
     Documents documents{window, services};
 };
 
+// The program's load and the yardstick's, apart so that count-instructions.sh can find them.
+Q_NEVER_INLINE bool quelmLoad(Fixture& f) {
+    const TLoadResult result = f.documents.LoadDocument(f.path);
+    f.window.memo.repaint();
+    return !result.Failed;
+}
+
+Q_NEVER_INLINE void bareLoad(QPlainTextEdit& bare, const QByteArray& bytes) {
+    bare.setPlainText(QString::fromUtf8(bytes));
+    QApplication::processEvents();
+    bare.repaint();
+}
+
 // Each iteration loads the file into the program's control and then gives the same text to a
 // bare QPlainTextEdit, both shown, so that both meet the same machine load; the reported time
 // is the program's, x_bare its ratio to the bare control over all iterations.
@@ -96,18 +110,14 @@ void BM_LoadDocumentUntilShown(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const TLoadResult result = f.documents.LoadDocument(f.path);
-        if (result.Failed)
+        if (!quelmLoad(f))
             state.SkipWithError("load failed");
-        f.window.memo.repaint();
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         quelm += seconds;
 
         clock.restart();
-        bare.setPlainText(QString::fromUtf8(f.bytes));
-        QApplication::processEvents();
-        bare.repaint();
+        bareLoad(bare, f.bytes);
         bareTotal += double(clock.nsecsElapsed()) / 1e9;
     }
     state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());

@@ -122,6 +122,9 @@ struct QuelmWindow {
         platform::MemoEdit* memo = window.MainMemo();
         if (memo->wordWrap() != wordWrap)
             window.commands().item(QStringLiteral("mnuWordWrap"))->trigger();
+        // The text goes in as a load would put it, with the window active.
+        window.activateWindow();
+        waitUntilActive(window);
         memo->setText(work.text);
         memo->setSelection(0, 0);
         dialog->findChild<QLineEdit*>(QStringLiteral("edtFindWhat"))->setText(work.findWhat);
@@ -156,6 +159,20 @@ struct QuelmWindow {
     QWidget* dialog = nullptr;
 };
 
+// The yardstick's replacing, apart so that count-instructions.sh can find it.
+Q_NEVER_INLINE int replaceEvery(QTextDocument* document, const Workload& work) {
+    QTextCursor cursor(document);
+    int count = 0;
+    cursor.beginEditBlock();
+    for (QTextCursor hit = document->find(work.findWhat, 0); !hit.isNull();
+         hit = document->find(work.findWhat, hit)) {
+        hit.insertText(work.replaceWith);
+        ++count;
+    }
+    cursor.endEditBlock();
+    return count;
+}
+
 struct BareWindow {
     BareWindow() {
         window.setCentralWidget(edit);
@@ -174,17 +191,7 @@ struct BareWindow {
         waitUntilActive(dialog);
         QElapsedTimer clock;
         clock.start();
-        QTextDocument* document = edit->document();
-        const QTextDocument::FindFlags flags;
-        QTextCursor cursor(document);
-        int count = 0;
-        cursor.beginEditBlock();
-        for (QTextCursor hit = document->find(work.findWhat, 0, flags); !hit.isNull();
-             hit = document->find(work.findWhat, hit, flags)) {
-            hit.insertText(work.replaceWith);
-            ++count;
-        }
-        cursor.endEditBlock();
+        const int count = replaceEvery(edit->document(), work);
         window.activateWindow();
         settle();
         edit->repaint();
