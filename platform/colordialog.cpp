@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 
 namespace platform {
 
@@ -23,7 +24,8 @@ BasicColorDialog::BasicColorDialog(const QColor& initial, QWidget* parent)
         if (!kept)
             child->hide();
     }
-    adjustSize();
+    // What is left has one right size; stretching it would only show empty space.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace platform
