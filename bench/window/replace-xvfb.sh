@@ -29,6 +29,7 @@ for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.1
 done
+kill -0 "$xvfb" 2>/dev/null || { echo "replace-xvfb: Xvfb could not take $display (in use?)" >&2; exit 2; }
 DISPLAY=$display openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
