@@ -36,6 +36,8 @@ bench: deps
 	set -e; for b in $(BENCH_BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 	@echo "== Replace All in the real window under Xvfb and openbox"
 	bench/window/replace-xvfb.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
+	@echo "== Replace All in the real program, driven by xdotool, against the benchmark"
+	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
 	@echo "== Instructions against the bare Qt yardsticks (callgrind, offscreen)"
 	bench/window/count-instructions.sh $(BENCH_BUILD)/bin
 

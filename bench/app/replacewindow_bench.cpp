@@ -1,5 +1,6 @@
 // Replace All as the user gets it: the real main window shown, its Replace dialog open and active,
-// Replace All pressed there, with every change running the window's MemoChange. The yardstick,
+// Replace All pressed there, with every change running the window's MemoChange, until the
+// end-of-text box has shown. The yardstick,
 // timed in the same iteration, is a bare QPlainTextEdit in a shown QMainWindow with a dialog of
 // its own open, replacing the same occurrences with QTextDocument::find and insertText.
 //
@@ -15,6 +16,7 @@
 #include "platform/qtclipboard.h"
 #include "platform/qtdialogs.h"
 #include "platform/qthelpviewer.h"
+#include "platform/qtprompts.h"
 #include "platform/qtshell.h"
 #include "platform/qtsystem.h"
 
@@ -51,11 +53,17 @@ void waitUntilActive(QWidget& window) {
     settle();
 }
 
-// The end-of-text box, answered at once.
-class QuietPrompts : public platform::Prompts {
+// The real end-of-text box, shown and laid out as the user sees it, then answered as soon as
+// its event loop runs: the time up to it counts, the user's reading of it does not.
+class AnsweredPrompts : public platform::QtPrompts {
 public:
-    platform::Answer message(platform::MessageKind, const QString&, platform::Buttons) override {
-        return platform::Answer::Ok;
+    platform::Answer message(platform::MessageKind kind, const QString& text,
+                             platform::Buttons buttons) override {
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        return QtPrompts::message(kind, text, buttons);
     }
 };
 
@@ -117,7 +125,7 @@ struct QuelmWindow {
         settle();
     }
 
-    // Seconds from the press of Replace All to the repainted window.
+    // Seconds from the press of Replace All to the end-of-text box and the repainted window.
     double replaceAll(const Workload& work, bool wordWrap, int* replaced) {
         platform::MemoEdit* memo = window.MainMemo();
         if (memo->wordWrap() != wordWrap)
@@ -146,7 +154,7 @@ struct QuelmWindow {
     }
 
     QTemporaryDir dir;
-    QuietPrompts prompts;
+    AnsweredPrompts prompts;
     platform::QtDialogs dialogs;
     platform::QtShell shell;
     platform::QtHelpViewer help;
