@@ -72,6 +72,19 @@ TEST(EditControlMapping, EveryWindowsPositionRoundTripsExceptBetweenCrAndLf) {
     }
 }
 
+// toQt starts from the line of its last answer, which a new, shorter text no longer has.
+TEST(EditControlMapping, MappingAfterTheTextShrankUnderTheLastAnswer) {
+    MemoEdit memo(false);
+    memo.setText(QString("line\r\n").repeated(500));
+    EXPECT_EQ(memo.toQt(memo.textLength()), 500 * 5);
+    memo.setText("ab\r\ncd");
+    EXPECT_EQ(memo.toQt(6), 5);
+    memo.setSelection(0, 2);
+    memo.replaceSelection("x\r\ny\r\nz", true);
+    EXPECT_EQ(memo.toWindows(memo.toQt(memo.textLength())), memo.textLength());
+    EXPECT_EQ(memo.toQt(3), 2);
+}
+
 TEST(EditControlMapping, StartMinusOneRemovesTheSelectionAndKeepsTheCaret) {
     MemoEdit memo(false);
     memo.setText("abc\r\ndef");
