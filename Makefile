@@ -2,6 +2,8 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+# The X display the real-window benchmark may take for its own Xvfb.
+BENCH_DISPLAY ?= 99
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
@@ -56,6 +58,12 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUELM_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	set -e; for b in $(BENCH_BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@echo "== Replace All in the real window under Xvfb and openbox"
+	bench/window/replace-xvfb.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
+	@echo "== Replace All in the real program, driven by xdotool, against the benchmark"
+	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
+	@echo "== Instructions against the bare Qt yardsticks (callgrind, offscreen)"
+	bench/window/count-instructions.sh $(BENCH_BUILD)/bin
 
 # Dictionary bytes plus a word through the engine, for a bounded time; new inputs go to
 # $(FUZZ_BUILD)/corpus, the checked-in seeds stay as they are.

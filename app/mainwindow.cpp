@@ -107,6 +107,7 @@ void TMainQuelm95::FormCreate() {
         computeQuelmFilePaths();
         HelpFilePath = helpFilePathIn(ProgramDir);
         const bool small = IsSmallScreen(services_.system.screenSize());
+        layout_->fitClockPanel(services_.system.dateSeparator(), services_.system.timeSeparator());
         if (small)
             layout_->applySmallScreen();
         settings_ = QuelmSettings::defaults(small);

@@ -3,10 +3,12 @@
 #include "platform/memoedit.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,6 +26,31 @@ QLabel* loweredPanel(const QString& name, QWidget* parent) {
     panel->setTextFormat(Qt::PlainText);
     panel->setFont(panelFont(panel));
     return panel;
+}
+
+// The widest of `texts` in `panel`'s font.
+int widestOf(const QLabel* panel, const QStringList& texts) {
+    const QFontMetrics metrics = panel->fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// Two-digit numbers from `first` to `last`, with or without a leading zero.
+QStringList numbers(int first, int last, bool leadingZero) {
+    QStringList texts;
+    for (int n = first; n <= last; ++n)
+        texts << QStringLiteral("%1").arg(n, leadingZero ? 2 : 1, 10, QLatin1Char('0'));
+    return texts;
+}
+
+// Makes `panel` at least wide enough for `textWidth` pixels of text inside its bevel.
+void fitPanel(QLabel* panel, int textWidth) {
+    // The bevel, the label's margin and a pixel of air on either side.
+    const int needed = textWidth + 2 * (panel->frameWidth() + panel->margin() + 1);
+    if (panel->width() < needed)
+        panel->resize(needed, panel->height());
 }
 
 } // namespace
@@ -100,6 +127,8 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     pnlChars->setToolTip(QStringLiteral("Char Count"));
     pnlChars->setAccessibleName(QStringLiteral("Char Count"));
     pnlChars->setGeometry(600, 10, 58, 18);
+    // The longest count the text can reach, seven digits and the space.
+    fitPanel(pnlChars, widestOf(pnlChars, {QStringLiteral("1000000 ")}));
     pnlChars->raise();
 
     client->installEventFilter(this);
@@ -109,6 +138,18 @@ void WindowLayout::applySmallScreen() {
     pnlChars->resize(pnlChars->width() + 6, pnlChars->height());
     pnlStatusBar->setFixedHeight(pnlStatusBar->height() + 2);
     pnlDateTime->resize(pnlDateTime->width() + 8, pnlDateTime->height());
+}
+
+void WindowLayout::fitClockPanel(const QString& dateSeparator, const QString& timeSeparator) {
+    // Digits need not share one width: each field is measured at its widest value. The panel
+    // shows "M/DD/YY   H:MM AM/PM".
+    const int width =
+        widestOf(pnlDateTime, numbers(1, 12, false)) + widestOf(pnlDateTime, numbers(1, 31, true)) +
+        widestOf(pnlDateTime, numbers(0, 99, true)) + widestOf(pnlDateTime, numbers(1, 12, false)) +
+        widestOf(pnlDateTime, numbers(0, 59, true)) + 2 * widestOf(pnlDateTime, {dateSeparator}) +
+        widestOf(pnlDateTime, {timeSeparator}) + widestOf(pnlDateTime, {QStringLiteral("    ")}) +
+        widestOf(pnlDateTime, {QStringLiteral("AM"), QStringLiteral("PM")});
+    fitPanel(pnlDateTime, width);
 }
 
 void WindowLayout::centreStatusBarLabels() {

@@ -33,6 +33,9 @@ public:
 
     // Wider and taller panels for a screen under 750 x 550.
     void applySmallScreen();
+    // Widens the clock panel, where its font needs it, to the widest date and time it can show
+    // with these separators.
+    void fitClockPanel(const QString& dateSeparator, const QString& timeSeparator);
     // Centres the status label and the clock panel vertically in the status bar.
     void centreStatusBarLabels();
     // Puts the clock panel flush right in the status bar and the character count 2 pixels from

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <QTimer>
 
 namespace edit {
 
@@ -105,8 +106,13 @@ void CommandState::MemoChange() {
         return;
     QWidget* active = QApplication::activeWindow();
     const bool otherWindowActive = active && active != MainMemo->window();
-    if (otherWindowActive && !(keyboardKeeper_ && keyboardKeeper_()))
+    if (otherWindowActive && !activationRequested_ && !(keyboardKeeper_ && keyboardKeeper_())) {
         MainMemo->window()->activateWindow();
+        // The window manager answers through the event loop; until it has run, asking again (a
+        // round trip to the display server for each change of a Replace All) changes nothing.
+        activationRequested_ = true;
+        QTimer::singleShot(0, this, [this] { activationRequested_ = false; });
+    }
     // Without activation this only names MainMemo as the focus for when its window is active.
     MainMemo->setFocus();
 }
@@ -121,7 +127,7 @@ void CommandState::MainMemoKeyUp(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Tab && noShiftState(event) && !event.isAutoRepeat()) {
         const int start = MainMemo->selection().start;
         MainMemo->setSelection(start, start);
-        MainMemo->replaceSelection(QStringLiteral("     "), false);
+        MainMemo->replaceSelection(QStringLiteral("     "), true);
     }
     UpdateSpeedButtons();
 }

@@ -62,6 +62,7 @@ private:
     platform::System& system_;
     std::function<bool()> keyboardKeeper_;
     CommandControls c_;
+    bool activationRequested_ = false;
     platform::MemoEdit* MainMemo;
 };
 

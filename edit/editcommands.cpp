@@ -56,7 +56,7 @@ void EditCommands::SelectAll() {
 }
 
 void EditCommands::insert(const QString& text) {
-    memo_.replaceSelection(text, false);
+    memo_.replaceSelection(text, true);
     state_.UpdateSpeedButtons();
 }
 

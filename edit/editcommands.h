@@ -31,8 +31,8 @@ public:
     // Empties every format, pictures included.
     void ClearClipboard();
     void SelectAll();
-    // "M/DD/YY " and "H:MM AM/PM " in place of the selection, with the user's separators, not
-    // recorded for Undo.
+    // "M/DD/YY " and "H:MM AM/PM " in place of the selection, with the user's separators, each
+    // one step for Undo.
     void InsertDate();
     void InsertTime();
 

@@ -23,7 +23,6 @@ public:
 
 int findFrom(const QString& text, platform::FindOptions options, int start,
              const platform::EditControl& memo) {
-    const BusyCursor busy;
     if (start > memo.textLength())
         return -1;
     return memo.findText(text, start, -1, options);
@@ -65,6 +64,8 @@ enum class ReplaceEnd { Done, EndOfText, TooLong };
 // The replacements of one Replace or Replace All, shown as one change of the text control.
 ReplaceEnd replaceInBatch(const ReplaceRequest& request, SearchState& state,
                           const SearchHost& host) {
+    // One busy cursor for the lot: each change of it is a round trip to the display server.
+    const BusyCursor busy;
     const platform::BatchEdit batch(host.memo);
     do {
         if (host.memo.selectedText() != request.findWhat &&
@@ -72,7 +73,7 @@ ReplaceEnd replaceInBatch(const ReplaceRequest& request, SearchState& state,
             return ReplaceEnd::EndOfText;
         // A replacement that does not fit would leave the hit selected, and Replace All would
         // try it again for ever.
-        if (!host.memo.replaceSelection(request.replaceWith, false))
+        if (!host.memo.replaceSelection(request.replaceWith, true))
             return ReplaceEnd::TooLong;
         state.Start = host.memo.selection().end + 1;
         if (host.memoChange)
@@ -88,7 +89,12 @@ void FindNextMatch(const QString& text, platform::FindOptions options, SearchSta
     // The dialogs never submit an empty text; an empty one would match everywhere.
     if (text.isEmpty())
         return;
-    if (!selectNextMatch(text, options, state, host))
+    bool found = false;
+    {
+        const BusyCursor busy;
+        found = selectNextMatch(text, options, state, host);
+    }
+    if (!found)
         endOfText(state, host);
 }
 

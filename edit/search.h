@@ -40,7 +40,7 @@ struct ReplaceRequest {
 
 // Replace and Replace All: replaces the selection when it is exactly findWhat (letter case
 // included), otherwise the next occurrence; Replace All repeats that to the end of the text.
-// The replacements are not recorded for Undo.
+// Replace All is one step for Undo, as is each Replace.
 void replaceMatches(const ReplaceRequest& request, SearchState& state, const SearchHost& host);
 
 } // namespace edit

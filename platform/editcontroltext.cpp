@@ -14,19 +14,27 @@ bool isBreakChar(QChar c) {
 
 } // namespace
 
-QString normalizeLineBreaks(QStringView text) {
+QString normalizeLineBreaks(const QString& text) {
+    // A break other than LF: CR, or one of the four above U+2027. One comparison passes most.
+    const auto needsChange = [](char16_t c) {
+        return c <= u'\r' ? c == u'\r' : c >= 0x2028 && isBreakChar(QChar(c));
+    };
+    const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* end = begin + text.size();
+    const char16_t* next = std::find_if(begin, end, needsChange);
+    if (next == end)
+        return text; // shared, not copied: a loaded LF text is the common case
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!isBreakChar(c)) {
-            out += c;
-            continue;
-        }
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        out += u'\n';
+    const char16_t* runStart = begin;
+    for (; next != end; next = std::find_if(next, end, needsChange)) {
+        out.append(QStringView(runStart, next));
+        if (*next == u'\r' && next + 1 != end && next[1] == u'\n')
+            ++next;
+        out.append(u'\n');
+        runStart = ++next;
     }
+    out.append(QStringView(runStart, end));
     return out;
 }
 
@@ -67,14 +75,23 @@ qsizetype findInLine(QStringView text, QStringView what, qsizetype from, qsizety
     return -1;
 }
 
-qsizetype longestUnbrokenRun(QStringView text) {
-    qsizetype longest = 0;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        longest = std::max(longest, run);
+bool hasUnbrokenRunLongerThan(QStringView text, qsizetype limit) {
+    // Any limit + 1 characters in a row hold one whose index is a multiple of limit + 1: only
+    // the runs through those need measuring.
+    const qsizetype stride = limit + 1;
+    for (qsizetype probe = 0; probe < text.size(); probe += stride) {
+        if (text[probe].isSpace())
+            continue;
+        qsizetype start = probe;
+        while (start > 0 && !text[start - 1].isSpace())
+            --start;
+        qsizetype end = probe + 1;
+        while (end < text.size() && !text[end].isSpace() && end - start <= limit)
+            ++end;
+        if (end - start > limit)
+            return true;
     }
-    return longest;
+    return false;
 }
 
 } // namespace platform

@@ -10,13 +10,13 @@ namespace platform {
 // Every line break form the controls accept (CR LF, CR, LF, and the separators Qt would turn
 // into line or block breaks) becomes one LF, so a QTextDocument stores exactly one block break
 // per line break and nothing else that lays out as a new line.
-QString normalizeLineBreaks(QStringView text);
+QString normalizeLineBreaks(const QString& text);
 
 // Length of `text` as an edit control counts it once inserted: each line break is two.
 int windowsLength(QStringView text);
 
-// Length of the longest run of characters with no blank or line break in it.
-qsizetype longestUnbrokenRun(QStringView text);
+// Whether `text` holds more than `limit` characters in a row with no blank or line break.
+bool hasUnbrokenRunLongerThan(QStringView text, qsizetype limit);
 
 // Letters, digits and the underscore: what whole-word matching must not touch on either side.
 bool isWordChar(QChar c);

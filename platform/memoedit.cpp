@@ -62,7 +62,7 @@ void MemoEdit::setText(const QString& text) {
     // Qt wraps a word wider than the view in time that grows with the square of its length (a
     // minute for a 1,000,000-character word): a text holding such a run wraps anywhere instead.
     constexpr qsizetype LongestWordWrapped = 10000;
-    setWordWrapMode(longestUnbrokenRun(text) > LongestWordWrapped
+    setWordWrapMode(hasUnbrokenRunLongerThan(text, LongestWordWrapped)
                         ? QTextOption::WrapAnywhere
                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
     setPlainText(normalizeLineBreaks(text));
@@ -97,14 +97,19 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length()))
         return false;
-    if (deferring_ && (canUndo || !canDeferReplacement(currentCursor(), normalized)))
+    if (deferring_ && !canDeferReplacement(currentCursor(), normalized))
         stopDeferring();
     QTextDocument* doc = document();
     QTextCursor cursor = currentCursor();
     if (canUndo) {
-        cursor.beginEditBlock();
+        // The undoable replacements of one batch are one step for Undo.
+        if (batchHasUndoStep_)
+            cursor.joinPreviousEditBlock();
+        else
+            cursor.beginEditBlock();
         cursor.insertText(normalized);
         cursor.endEditBlock();
+        batchHasUndoStep_ = batchDepth_ > 0;
     } else {
         const bool undoEnabled = doc->isUndoRedoEnabled();
         doc->setUndoRedoEnabled(false);
@@ -112,6 +117,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         doc->setUndoRedoEnabled(undoEnabled);
         doc->clearUndoRedoStacks();
         doc->setModified(true);
+        batchHasUndoStep_ = false;
     }
     if (deferring_) {
         emit textChanged();
@@ -120,7 +126,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         return true;
     }
     setTextCursor(cursor);
-    if (batchDepth_ > 0 && !canUndo)
+    if (batchDepth_ > 0)
         startDeferring();
     return true;
 }
@@ -210,6 +216,25 @@ int MemoEdit::toWindows(int qtPos) const {
 int MemoEdit::toQt(int windowsPos) const {
     const QTextDocument* doc = document();
     windowsPos = qBound(0, windowsPos, textLength());
+    // A search and its selection ask about the line of the last answer or one a little after
+    // it: walking there from the last answer beats a search from the top.
+    QTextBlock block = doc->findBlockByNumber(toQtHint_);
+    if (block.isValid()) {
+        int number = toQtHint_;
+        int start = block.position() + number;
+        for (int steps = 0; start <= windowsPos && steps < 16; ++steps) {
+            // The next line starts after this one's characters and its CR LF.
+            const int nextStart = start + block.length() + 1;
+            const QTextBlock next = block.next();
+            if (windowsPos < nextStart || !next.isValid()) {
+                toQtHint_ = number;
+                return start - number + qMin(windowsPos - start, block.length() - 1);
+            }
+            block = next;
+            start = nextStart;
+            ++number;
+        }
+    }
     // Every block before the one sought adds at least its CR LF, so the block number is at most
     // half the position.
     int low = 0;
@@ -221,7 +246,8 @@ int MemoEdit::toQt(int windowsPos) const {
         else
             high = middle - 1;
     }
-    const QTextBlock block = doc->findBlockByNumber(low);
+    toQtHint_ = low;
+    block = doc->findBlockByNumber(low);
     return block.position() + qMin(windowsPos - (block.position() + low), block.length() - 1);
 }
 

@@ -2,10 +2,13 @@
 
 #include "platform/core/editcontrol.h"
 
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <vector>
 
+class QFontMetricsF;
 class QMimeData;
 
 namespace platform {
@@ -35,7 +38,8 @@ public:
     void setText(const QString& text) override;
     void setSelection(int start, int end) override;
     QString selectedText() const override;
-    // Without canUndo the undo history is emptied: older steps would point at wrong positions.
+    // With canUndo one step for Undo (with the batch's others, inside a batch); without, the
+    // undo history is emptied: older steps would point at wrong positions.
     bool replaceSelection(const QString& text, bool canUndo) override;
 
     void cut() override;
@@ -72,8 +76,8 @@ public:
     // and keeps the selection to itself: no layout, painting or scrolling per step, while the
     // selection, text and change signals stay exact. The view catches up at the end, or earlier
     // before a step whose effect on the view it cannot foresee (a line break in the replaced or
-    // the new text, a line that may reach past the view's width, an undoable replacement, or any
-    // call that needs the layout).
+    // the new text, a line that may reach past the view's width, or any call that needs the
+    // layout). The undoable replacements of a batch are one step for Undo.
     void beginBatch() override;
     void endBatch() override;
 
@@ -151,6 +155,9 @@ private:
     void signalDeferredSelection(const QTextCursor& next);
     // Whether showing a caret in a line of this text can never scroll sideways.
     bool staysWithinViewWidth(QStringView line) const;
+    // The sum of the characters' advances in the text's font, or -1 for a text holding a
+    // character whose width depends on its neighbours.
+    qreal summedAdvances(QStringView text, const QFontMetricsF& metrics) const;
     bool canDeferReplacement(const QTextCursor& selection, const QString& text) const;
 
     bool plainMemo_;
@@ -162,10 +169,17 @@ private:
     int batchDepth_ = 0;
     bool deferring_ = false;
     QTextCursor batchCursor_;
+    // Whether the batch has recorded an undo step, which its next undoable replacements join.
+    bool batchHasUndoStep_ = false;
     int firstDeferredBlock_ = 0;
     // Anchor and position last signalled while deferring.
     int signalledAnchor_ = 0;
     int signalledPosition_ = 0;
+    // Block number of toQt's last search, where the next one looks first.
+    mutable int toQtHint_ = 0;
+    // Advances of the characters up to U+02FF in advancesFont_, -1 until measured.
+    mutable std::vector<qreal> advances_;
+    mutable QFont advancesFont_;
 };
 
 } // namespace platform

@@ -18,12 +18,15 @@
 namespace platform {
 
 void MemoEdit::beginBatch() {
-    ++batchDepth_;
+    if (batchDepth_++ == 0)
+        batchHasUndoStep_ = false;
 }
 
 void MemoEdit::endBatch() {
-    if (--batchDepth_ == 0)
-        stopDeferring();
+    if (--batchDepth_ > 0)
+        return;
+    stopDeferring();
+    batchHasUndoStep_ = false;
 }
 
 QTextCursor MemoEdit::currentCursor() const {
@@ -46,7 +49,10 @@ void MemoEdit::startDeferring() {
     signalledAnchor_ = batchCursor_.anchor();
     signalledPosition_ = batchCursor_.position();
     firstDeferredBlock_ = batchCursor_.blockNumber();
-    batchCursor_.beginEditBlock();
+    if (batchHasUndoStep_)
+        batchCursor_.joinPreviousEditBlock();
+    else
+        batchCursor_.beginEditBlock();
     deferring_ = true;
 }
 
@@ -102,6 +108,32 @@ void MemoEdit::signalDeferredSelection(const QTextCursor& next) {
         emit cursorPositionChanged();
 }
 
+namespace {
+
+// Characters whose advances add up to the width of a run of them, but for kerning: Latin, with
+// no combining marks and no script that shapes its letters.
+constexpr char16_t LastSimpleChar = 0x2ff;
+
+} // namespace
+
+qreal MemoEdit::summedAdvances(QStringView text, const QFontMetricsF& metrics) const {
+    const QFont font = document()->defaultFont();
+    if (advances_.empty() || advancesFont_ != font) {
+        advances_.assign(LastSimpleChar + 1, -1);
+        advancesFont_ = font;
+    }
+    qreal width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > LastSimpleChar)
+            return -1;
+        qreal& advance = advances_[c.unicode()];
+        if (advance < 0)
+            advance = metrics.horizontalAdvance(c);
+        width += advance;
+    }
+    return width;
+}
+
 bool MemoEdit::staysWithinViewWidth(QStringView line) const {
     if (horizontalScrollBar()->value() != 0)
         return false;
@@ -110,10 +142,18 @@ bool MemoEdit::staysWithinViewWidth(QStringView line) const {
     const qreal tab = doc->defaultTextOption().tabStopDistance();
     // The caret's own width and the few pixels kept free beside it.
     const qreal room = viewport()->width() - 2 * doc->documentMargin() - 16;
-    const auto width = [&](QStringView text) {
-        return metrics.horizontalAdvance(text.toString()) + text.count(u'\t') * tab;
+    // Shaping a line costs far more than adding up its characters' advances; kerning moves the
+    // sum by a few per cent at most, so only a sum near the edge needs the shaped width.
+    const auto fits = [&](QStringView text) {
+        const qreal tabs = text.count(u'\t') * tab;
+        const qreal sum = summedAdvances(text, metrics);
+        if (sum >= 0 && sum * 1.05 + 2 + tabs <= room)
+            return true;
+        if (sum >= 0 && sum * 0.95 - 2 + tabs > room)
+            return false;
+        return metrics.horizontalAdvance(text.toString()) + tabs <= room;
     };
-    if (width(line) <= room)
+    if (fits(line))
         return true;
     if (!wordWrap())
         return false;
@@ -122,7 +162,7 @@ bool MemoEdit::staysWithinViewWidth(QStringView line) const {
         qsizetype end = i;
         while (end < line.size() && !line[end].isSpace())
             ++end;
-        if (width(line.mid(i, end - i)) > room)
+        if (!fits(line.mid(i, end - i)))
             return false;
         i = end + 1;
     }

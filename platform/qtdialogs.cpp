@@ -1,9 +1,9 @@
 #include "platform/qtdialogs.h"
 
+#include "platform/colordialog.h"
 #include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
 
-#include <QColorDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -49,10 +49,10 @@ QtDialogs::chooseFont(const FontChoice& initial,
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, parent_);
-    if (!chosen.isValid())
+    BasicColorDialog dialog(initial, parent_);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.selectedColor();
 }
 
 bool QtDialogs::print(QPrinter& printer, bool selectionOnly) {

@@ -1,7 +1,8 @@
 // Loading and saving a document at the size limit: 1,000,000 bytes in 20,000 lines.
 // LoadDocument (read, decode, fill the control, show it) against a bare QPlainTextEdit given the
-// same text; the goal is at most 1.5 times the bare control's time. A save (encode, line ends,
-// the checked and synced write) against the same bytes through a bare QSaveFile.
+// same text in the same iterations; the goal is at most 1.5 times the bare control's time. A
+// save (encode, line ends, the checked and synced write) against the same bytes through a bare
+// QSaveFile.
 
 #include "app/documents.h"
 #include "app/documentwindow.h"
@@ -18,8 +19,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
@@ -82,30 +85,47 @@ struct Fixture {
     Documents documents{window, services};
 };
 
-void BM_LoadDocumentUntilShown(benchmark::State& state) {
-    Fixture f;
-    for (auto _ : state) {
-        const TLoadResult result = f.documents.LoadDocument(f.path);
-        if (result.Failed)
-            state.SkipWithError("load failed");
-        f.window.memo.repaint();
-    }
+// The program's load and the yardstick's, apart so that count-instructions.sh can find them.
+Q_NEVER_INLINE bool quelmLoad(Fixture& f) {
+    const TLoadResult result = f.documents.LoadDocument(f.path);
+    f.window.memo.repaint();
+    return !result.Failed;
 }
-BENCHMARK(BM_LoadDocumentUntilShown)->Unit(benchmark::kMillisecond);
 
-void BM_BarePlainTextEditSetPlainText(benchmark::State& state) {
+Q_NEVER_INLINE void bareLoad(QPlainTextEdit& bare, const QByteArray& bytes) {
+    bare.setPlainText(QString::fromUtf8(bytes));
+    QApplication::processEvents();
+    bare.repaint();
+}
+
+// Each iteration loads the file into the program's control and then gives the same text to a
+// bare QPlainTextEdit, both shown, so that both meet the same machine load; the reported time
+// is the program's, x_bare its ratio to the bare control over all iterations.
+void BM_LoadDocumentUntilShown(benchmark::State& state) {
     Fixture f;
     QPlainTextEdit bare;
     bare.resize(675, 475);
     bare.show();
     QApplication::processEvents();
+    double quelm = 0;
+    double bareTotal = 0;
     for (auto _ : state) {
-        bare.setPlainText(QString::fromUtf8(f.bytes));
-        QApplication::processEvents();
-        bare.repaint();
+        QElapsedTimer clock;
+        clock.start();
+        if (!quelmLoad(f))
+            state.SkipWithError("load failed");
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        quelm += seconds;
+
+        clock.restart();
+        bareLoad(bare, f.bytes);
+        bareTotal += double(clock.nsecsElapsed()) / 1e9;
     }
+    state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
+    state.counters["x_bare"] = quelm / bareTotal;
 }
-BENCHMARK(BM_BarePlainTextEditSetPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentUntilShown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveDocument(benchmark::State& state) {
     Fixture f;

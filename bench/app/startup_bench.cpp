@@ -96,43 +96,58 @@ int runChild(char** argv, const char* which) {
     return 0;
 }
 
-void programStartup(benchmark::State& state, const char* which) {
+// Seconds from starting this executable as `which` to its exit, or a negative figure.
+double programStartup(const char* which) {
+    QElapsedTimer clock;
+    clock.start();
+    QProcess child;
+    child.start(selfPath, {QString::fromLatin1(childFlag) + QString::fromLatin1(which)});
+    if (!child.waitForFinished(30000) || child.exitCode() != 0)
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// Each iteration starts Quelm97, then the bare program, so that both meet the same machine
+// load; the reported time is Quelm97's, x_bare its ratio to the bare program's.
+void BM_QuelmProgramStartup(benchmark::State& state) {
+    double quelm = 0;
+    double bare = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        QProcess child;
-        child.start(selfPath, {QString::fromLatin1(childFlag) + QString::fromLatin1(which)});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+        const double quelmSeconds = programStartup("quelm");
+        const double bareSeconds = programStartup("bare");
+        if (quelmSeconds < 0 || bareSeconds < 0) {
             state.SkipWithError("the child program failed");
             return;
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(quelmSeconds);
+        quelm += quelmSeconds;
+        bare += bareSeconds;
     }
-}
-
-void BM_BareProgramStartup(benchmark::State& state) {
-    programStartup(state, "bare");
-}
-BENCHMARK(BM_BareProgramStartup)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_QuelmProgramStartup(benchmark::State& state) {
-    programStartup(state, "quelm");
+    state.counters["bare_ms"] = 1000 * bare / double(state.iterations());
+    state.counters["x_bare"] = quelm / bare;
 }
 BENCHMARK(BM_QuelmProgramStartup)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_BareWindowInRunningApp(benchmark::State& state) {
-    for (auto _ : state)
-        bareWindow();
-}
-BENCHMARK(BM_BareWindowInRunningApp)->Unit(benchmark::kMillisecond);
 
 void BM_QuelmWindowInRunningApp(benchmark::State& state) {
     QTemporaryDir dir;
     Quelm quelm(dir.path());
-    for (auto _ : state)
+    double quelmTotal = 0;
+    double bareTotal = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         quelm.startWindow();
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        quelmTotal += seconds;
+        clock.restart();
+        bareWindow();
+        bareTotal += double(clock.nsecsElapsed()) / 1e9;
+    }
+    state.counters["bare_ms"] = 1000 * bareTotal / double(state.iterations());
+    state.counters["x_bare"] = quelmTotal / bareTotal;
 }
-BENCHMARK(BM_QuelmWindowInRunningApp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuelmWindowInRunningApp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

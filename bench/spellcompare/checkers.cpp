@@ -28,10 +28,12 @@ std::size_t QuelmChecker::quickSuggest(const QString& typed) {
     return std::size_t(GetQuickSuggestions(dictionary_, typed, SuggestionCount).size());
 }
 
-AspellChecker::AspellChecker() {
+AspellChecker::AspellChecker(const char* sugMode) {
     AspellConfig* config = new_aspell_config();
     aspell_config_replace(config, "lang", "en_US");
     aspell_config_replace(config, "encoding", "utf-8");
+    if (sugMode)
+        aspell_config_replace(config, "sug-mode", sugMode);
     AspellCanHaveError* made = new_aspell_speller(config);
     delete_aspell_config(config);
     if (aspell_error_number(made) != 0) {

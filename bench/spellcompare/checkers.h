@@ -31,8 +31,9 @@ private:
 
 class AspellChecker {
 public:
-    // en_US from aspell-en, UTF-8 words. Throws when Aspell cannot make the speller.
-    AspellChecker();
+    // en_US from aspell-en, UTF-8 words, suggesting in `sugMode` ("ultra", "fast", "normal",
+    // ...; null: Aspell's default, normal). Throws when Aspell cannot make the speller.
+    explicit AspellChecker(const char* sugMode = nullptr);
     ~AspellChecker();
     AspellChecker(const AspellChecker&) = delete;
     AspellChecker& operator=(const AspellChecker&) = delete;
@@ -42,6 +43,14 @@ public:
 
 private:
     AspellSpeller* speller_ = nullptr;
+};
+
+// Aspell's quicker suggestion modes, with shorter lists than the default's.
+struct AspellUltraChecker : AspellChecker {
+    AspellUltraChecker() : AspellChecker("ultra") {}
+};
+struct AspellFastChecker : AspellChecker {
+    AspellFastChecker() : AspellChecker("fast") {}
 };
 
 class HunspellChecker {

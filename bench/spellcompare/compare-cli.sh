@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process time and peak memory of `quelm-spell -l` over the fortunes text against
 # `aspell list` and `hunspell -l`, each measured with /usr/bin/time -v (wall time also taken to the
-# millisecond around it, as time -v gives hundredths). Every command runs RUNS times; the table
-# shows the fastest and the median wall time, the user and system time of the median run and the
-# highest peak of all runs.
+# millisecond around it, as time -v gives hundredths). The three run in turn, RUNS rounds; the
+# table shows the fastest and the median wall time, the user and system time of the median run
+# and the highest peak of all runs.
 # Usage: compare-cli.sh [BUILD_BIN_DIR [RUNS]]   (default: build-bench/bin of the repository, 5)
 set -euo pipefail
 
@@ -31,33 +31,42 @@ done
 [ ${#files[@]} -gt 0 ] || { echo "compare-cli: no fortune files in $fortunes" >&2; exit 2; }
 cat "${files[@]}" >"$work/text"
 
-# measure NAME COMMAND...: prints "NAME fastest median user sys peakKiB listed".
-measure() {
+# once NAME COMMAND...: one run, appended to $work/NAME.runs as "wall user sys peakKiB listed".
+once() {
     local name=$1
     shift
+    local start=$EPOCHREALTIME
+    /usr/bin/time -v "$@" <"$work/text" >"$work/out" 2>"$work/time" ||
+        { echo "compare-cli: $name failed:" >&2; cat "$work/time" >&2; exit 1; }
+    local end=$EPOCHREALTIME
+    awk -v listed="$(wc -l <"$work/out")" -v wall="$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" -F': ' '
+        /User time/ { user = $2 } /System time/ { sys = $2 }
+        /Maximum resident set size/ { rss = $2 }
+        END { printf "%.3f %.2f %.2f %d %d\n", wall, user, sys, rss, listed }' \
+        "$work/time" >>"$work/$name.runs"
+}
+
+# report NAME LABEL: "LABEL fastest median user sys peakKiB listed" from NAME's runs.
+report() {
+    local runs=$work/$1.runs
     local peak fastest
-    : >"$work/runs"
-    for ((i = 0; i < runs; i++)); do
-        local start=$EPOCHREALTIME
-        /usr/bin/time -v "$@" <"$work/text" >"$work/out" 2>"$work/time" ||
-            { echo "compare-cli: $name failed:" >&2; cat "$work/time" >&2; exit 1; }
-        local end=$EPOCHREALTIME
-        awk -v listed="$(wc -l <"$work/out")" -v wall="$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')" -F': ' '
-            /User time/ { user = $2 } /System time/ { sys = $2 }
-            /Maximum resident set size/ { rss = $2 }
-            END { printf "%.3f %.2f %.2f %d %d\n", wall, user, sys, rss, listed }' \
-            "$work/time" >>"$work/runs"
-    done
-    peak=$(awk 'BEGIN { m = 0 } $4 > m { m = $4 } END { print m }' "$work/runs")
-    fastest=$(sort -n -k1,1 "$work/runs" | head -1 | cut -d' ' -f1)
-    sort -n -k1,1 "$work/runs" | sed -n "$(((runs + 1) / 2))p" |
-        awk -v name="$name" -v peak="$peak" -v fastest="$fastest" \
+    peak=$(awk 'BEGIN { m = 0 } $4 > m { m = $4 } END { print m }' "$runs")
+    fastest=$(sort -n -k1,1 "$runs" | head -1 | cut -d' ' -f1)
+    sort -n -k1,1 "$runs" | sed -n "$(((runs + 1) / 2))p" |
+        awk -v name="$2" -v peak="$peak" -v fastest="$fastest" \
             '{ printf "%-16s %8s %8s %8s %8s %10d %8d\n", name, fastest, $1, $2, $3, peak, $5 }'
 }
 
-echo "text: ${#files[@]} fortune files, $(wc -c <"$work/text") bytes; $runs runs each"
+# Round by round, each tool once a round, so that a change in the machine's pace meets all three.
+for ((i = 0; i < runs; i++)); do
+    once quelm "$bin/quelm-spell" -l -d "$bin/ENGLISH.DCT"
+    once aspell aspell list --lang=en_US --encoding=utf-8
+    once hunspell hunspell -l -i utf-8 -d en_US
+done
+
+echo "text: ${#files[@]} fortune files, $(wc -c <"$work/text") bytes; $runs rounds, the tools interleaved"
 printf '%-16s %8s %8s %8s %8s %10s %8s\n' command fastest median user sys peak-KiB listed
 printf '%-16s %8s %8s %8s %8s %10s %8s\n' '' wall-s wall-s s s '' words
-measure "quelm-spell -l" "$bin/quelm-spell" -l -d "$bin/ENGLISH.DCT"
-measure "aspell list" aspell list --lang=en_US --encoding=utf-8
-measure "hunspell -l" hunspell -l -i utf-8 -d en_US
+report quelm "quelm-spell -l"
+report aspell "aspell list"
+report hunspell "hunspell -l"

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +52,12 @@ void benchCheck(benchmark::State& state, const std::vector<std::string>& words) 
     state.counters["known%"] = 100.0 * double(known) / double(words.size());
 }
 
+// One suggestion list; a function of its own so that count-instructions.sh can count inside it.
+template <typename Call, typename Checker, typename Word>
+[[gnu::noinline]] std::size_t suggestCall(Call& call, Checker& checker, const Word& word) {
+    return call(checker, word);
+}
+
 // One call per iteration, timed on its own, so the median is there to read off.
 template <typename Checker, typename Word, typename Call>
 void benchLatency(benchmark::State& state, const std::vector<Word>& sample, Call call) {
@@ -66,7 +73,8 @@ void benchLatency(benchmark::State& state, const std::vector<Word>& sample, Call
     std::size_t next = 0;
     for (auto _ : state) {
         std::size_t got = 0;
-        const double micros = microsOf([&] { return call(*checker, sample[next]); }, got);
+        const double micros =
+            microsOf([&] { return suggestCall(call, *checker, sample[next]); }, got);
         next = (next + 1) % sample.size();
         state.SetIterationTime(micros / 1e6);
         latencies.add(micros);
@@ -147,6 +155,20 @@ void registerAll(const FortuneText& text, const WordSample& unknown, const WordS
                                                 });
                 }),
             unknown.utf8.size());
+    const auto aspellMode = [&](const std::string& name, auto mode) {
+        using Checker = typename decltype(mode)::type;
+        latency(benchmark::RegisterBenchmark(name.c_str(),
+                                             [&](benchmark::State& state) {
+                                                 benchLatency<Checker>(
+                                                     state, unknown.utf8,
+                                                     [](Checker& aspell, const std::string& word) {
+                                                         return aspell.suggest(word);
+                                                     });
+                                             }),
+                unknown.utf8.size());
+    };
+    aspellMode(names::SuggestAspellUltra, std::type_identity<AspellUltraChecker>{});
+    aspellMode(names::SuggestAspellFast, std::type_identity<AspellFastChecker>{});
     latency(benchmark::RegisterBenchmark(names::SuggestHunspell.c_str(),
                                          [&](benchmark::State& state) {
                                              benchLatency<HunspellChecker>(

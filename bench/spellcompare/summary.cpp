@@ -68,6 +68,16 @@ void SummaryReporter::Finalize() {
                       aspellSuggest / suggest, hunspellSuggest / suggest)
             << " (goal 5x Aspell: " << verdict(aspellSuggest >= 5 * suggest) << ")\n";
     }
+    // Aspell's quicker modes give shorter lists, nearer ours in length.
+    for (const auto& [name, mode] : {std::pair{names::SuggestAspellUltra, "ultra"},
+                                     std::pair{names::SuggestAspellFast, "fast"}}) {
+        const double median = counter(name, "median_us");
+        if (suggest > 0 && median > 0)
+            out << "  aspell_speller_suggest, sug-mode " << mode
+                << format(": median %.1f us, %.1f entries a list; GetSuggestions %.1fx faster",
+                          median, counter(name, "entries/call"), median / suggest)
+                << format(" (%.1f entries)\n", counter(names::SuggestOurs, "entries/call"));
+    }
     if (const double quick = counter(names::QuickOurs, "median_us"); quick > 0)
         out << format("  median GetQuickSuggestions %.1f us (max %.1f us)\n", quick,
                       counter(names::QuickOurs, "max_us"));

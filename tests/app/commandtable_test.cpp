@@ -214,7 +214,9 @@ TEST_F(MainWindowTest, ControlsCarryNamesHintsAndTimers) {
     EXPECT_EQ(w->objectName(), "MainQuelm95");
     EXPECT_EQ(l.pnlSpeedBar->height(), 34);
     EXPECT_EQ(l.Bevel1->height(), 2);
-    EXPECT_EQ(l.pnlChars->geometry(), QRect(600, 10, 58, 18));
+    EXPECT_EQ(l.pnlChars->geometry().topLeft(), QPoint(600, 10));
+    EXPECT_EQ(l.pnlChars->height(), 18);
+    EXPECT_GE(l.pnlChars->width(), 58); // wider where the font needs it for "1000000 "
     EXPECT_EQ(l.pnlChars->toolTip(), "Char Count");
     EXPECT_EQ(l.pnlDateTime->toolTip(), "Date & Time");
     EXPECT_EQ(l.MainMemo->toolTip(), "");

@@ -35,8 +35,9 @@ TEST_F(MainWindowTest, FirstRunUsesTheDefaultsAndCentresTheWindow) {
         EXPECT_EQ(w->pos(), QPoint((c.screen.width() - c.window.width()) / 2,
                                    (c.screen.height() - c.window.height()) / 2));
         EXPECT_EQ(w->layout().pnlStatusBar->height(), c.statusBarHeight);
-        EXPECT_EQ(w->layout().pnlDateTime->width(), c.dateTimeWidth);
-        EXPECT_EQ(w->layout().pnlChars->width(), c.charsWidth);
+        // At least the design widths; wider where the font needs it.
+        EXPECT_GE(w->layout().pnlDateTime->width(), c.dateTimeWidth);
+        EXPECT_GE(w->layout().pnlChars->width(), c.charsWidth);
         EXPECT_EQ(w->windowTitle(), "Quelm97 - QUELM97.TXT");
 
         const QFont font = w->MainMemo()->font();
@@ -60,6 +61,38 @@ TEST_F(MainWindowTest, FirstRunUsesTheDefaultsAndCentresTheWindow) {
         EXPECT_TRUE(w->MinimizeTimer->isActive());
     }
     EXPECT_TRUE(settings.writes().empty());
+}
+
+// Glyphs that overlap the bevel or a count missing its first digit.
+TEST_F(MainWindowTest, ClockAndCountPanelsClippedTheirWidestTexts) {
+    const struct {
+        const char* name;
+        QDateTime now;
+        const char* separators;
+        int count;
+    } cases[] = {
+        {"twoDigitHourAndMonth", QDateTime(QDate(2026, 12, 22), QTime(12, 59)), "/:", 888800},
+        {"elevenPm", QDateTime(QDate(2026, 11, 30), QTime(23, 58)), "/:", 1000000},
+        {"wideSeparators", QDateTime(QDate(2026, 10, 28), QTime(10, 48)), "-.", 999999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        system.setNow(c.now);
+        system.setSeparators(QString(QLatin1Char(c.separators[0])),
+                             QString(QLatin1Char(c.separators[1])));
+        auto w = start();
+        w->show();
+        QLabel* clock = w->layout().pnlDateTime;
+        EXPECT_LE(clock->fontMetrics().horizontalAdvance(clock->text()),
+                  clock->contentsRect().width())
+            << clock->text().toStdString();
+        EXPECT_EQ(clock->geometry().right() + 1, w->layout().pnlStatusBar->width());
+
+        QLabel* chars = w->layout().pnlChars;
+        const QString count = QString::number(c.count) + QLatin1Char(' ');
+        EXPECT_LE(chars->fontMetrics().horizontalAdvance(count), chars->contentsRect().width());
+        EXPECT_EQ(chars->geometry().right() + 1, w->layout().pnlSpeedBar->width() - 2);
+    }
 }
 
 TEST_F(MainWindowTest, TopWithoutLeftKeepsTheDefaultLeftAndIsNotCentred) {

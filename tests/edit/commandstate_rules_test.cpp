@@ -129,7 +129,7 @@ TEST_F(CommandStateTest, CharacterCountIsTheLengthAndOneSpace) {
     EXPECT_TRUE(window.button("SpeedButtonFind")->isEnabled());
 }
 
-TEST_F(CommandStateTest, TabPutsFiveSpacesBeforeTheSelectionWithoutAnUndoStep) {
+TEST_F(CommandStateTest, TabPutsFiveSpacesBeforeTheSelectionAsOneUndoStep) {
     window.memo->setText(QStringLiteral("abc def"));
     window.memo->setSelection(0, 3);
     window.show();
@@ -139,9 +139,11 @@ TEST_F(CommandStateTest, TabPutsFiveSpacesBeforeTheSelectionWithoutAnUndoStep) {
     EXPECT_EQ(window.memo->text(), QStringLiteral("     abc def"));
     EXPECT_EQ(window.memo->selection(), (platform::Selection{5, 5}));
     EXPECT_EQ(window.pnlChars->text(), QStringLiteral("12 "));
-    EXPECT_FALSE(window.memo->canUndo());
-    EXPECT_FALSE(window.button("SpeedButtonUndo")->isEnabled());
+    EXPECT_TRUE(window.memo->canUndo());
+    EXPECT_TRUE(window.button("SpeedButtonUndo")->isEnabled());
     EXPECT_TRUE(window.memo->hasFocus());
+    window.memo->undo();
+    EXPECT_EQ(window.memo->text(), QStringLiteral("abc def"));
 }
 
 // A text change takes the keyboard back from a dialog such as Replace, but not from a dialog that

@@ -116,7 +116,7 @@ void PrintTo(const Insertion& row, std::ostream* os) {
 
 class InsertDateTime : public EditCommandsTest, public testing::WithParamInterface<Insertion> {};
 
-TEST_P(InsertDateTime, ReplacesTheSelectionAndUndoDoesNotTakeItBack) {
+TEST_P(InsertDateTime, ReplacesTheSelectionAsOneUndoStep) {
     const Insertion& c = GetParam();
     system.setNow(c.now);
     system.setSeparators(QString::fromLatin1(c.dateSeparator),
@@ -131,9 +131,10 @@ TEST_P(InsertDateTime, ReplacesTheSelectionAndUndoDoesNotTakeItBack) {
         QStringLiteral("at ") + QString::fromLatin1(c.inserted) + QStringLiteral(" end");
     EXPECT_EQ(window.memo->text(), expected);
     EXPECT_EQ(window.memo->selection().start, 3 + int(strlen(c.inserted)));
-    EXPECT_FALSE(enabled("SpeedButtonUndo"));
+    EXPECT_TRUE(enabled("SpeedButtonUndo"));
     commands.Undo();
-    EXPECT_EQ(window.memo->text(), expected);
+    EXPECT_EQ(window.memo->text(), QStringLiteral("at word end"));
+    EXPECT_TRUE(enabled("SpeedButtonUndo")) << "the typing before stays undoable";
 }
 
 const QDate march5(1997, 3, 5);

@@ -214,14 +214,19 @@ struct ReplaceFixture : testing::Test {
     SearchState state;
 };
 
-TEST_F(ReplaceFixture, ReplacementIsNotRecordedForUndo) {
+// A replacement emptied the undo history, earlier edits and all.
+TEST_F(ReplaceFixture, ReplacementThrewAwayTheUndoHistory) {
     memo.setText("one two");
     memo.setSelection(7, 7);
     memo.replaceSelection(" three", true);
-    ASSERT_TRUE(memo.canUndo());
     edit::replaceMatches({"two", "2", {}, false}, state, host);
     EXPECT_EQ(memo.text(), "one 2 three");
-    EXPECT_FALSE(memo.canUndo());
+    ASSERT_TRUE(memo.canUndo());
+    memo.undo();
+    EXPECT_EQ(memo.text(), "one two three");
+    ASSERT_TRUE(memo.canUndo());
+    memo.undo();
+    EXPECT_EQ(memo.text(), "one two");
 }
 
 TEST_F(ReplaceFixture, ReplaceAllStopsWhenTheTextWouldExceedItsLimit) {

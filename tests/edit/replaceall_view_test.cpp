@@ -140,8 +140,12 @@ TEST_P(ReplaceAllViewTest, LeavesWhatReplacingOneByOneLeaves) {
     EXPECT_EQ(all.textChanges->count(), stepwise.textChanges->count()) << "one per replacement";
     EXPECT_EQ(all.selectionChanges->count(), stepwise.selectionChanges->count());
     EXPECT_EQ(all.state.Start, 0);
-    EXPECT_FALSE(all.memo.canUndo());
     EXPECT_TRUE(all.memo.isModified());
+    ASSERT_TRUE(all.memo.canUndo());
+    all.memo.undo();
+    EXPECT_EQ(all.memo.text(), c.text) << "Replace All is one undo step";
+    EXPECT_FALSE(all.memo.canUndo());
+    EXPECT_FALSE(all.memo.isModified());
 }
 
 TEST(ReplaceAllBatch, EveryReplacementIsOneChangeAndTheBoxComesAfterTheBatch) {

@@ -63,10 +63,31 @@ TEST(EditControlMapping, EveryWindowsPositionRoundTripsExceptBetweenCrAndLf) {
     MemoEdit memo(false);
     memo.setText("first\r\n\r\nthird line\r\nx\r\n");
     const QString text = memo.text();
-    for (int w = 0; w <= text.size(); ++w) {
+    // Forwards, backwards and jumping: each answer must not depend on the one before.
+    std::vector<int> order;
+    for (int w = 0; w <= text.size(); ++w)
+        order.push_back(w);
+    for (int w = int(text.size()); w >= 0; --w)
+        order.push_back(w);
+    for (int w = 0; w <= text.size(); ++w)
+        order.push_back(w * 7 % int(text.size() + 1));
+    for (const int w : order) {
         const bool insideBreak = w > 0 && text[w - 1] == '\r';
         EXPECT_EQ(memo.toWindows(memo.toQt(w)), insideBreak ? w - 1 : w) << "position " << w;
     }
+}
+
+// toQt starts from the line of its last answer, which a new, shorter text no longer has.
+TEST(EditControlMapping, MappingAfterTheTextShrankUnderTheLastAnswer) {
+    MemoEdit memo(false);
+    memo.setText(QString("line\r\n").repeated(500));
+    EXPECT_EQ(memo.toQt(memo.textLength()), 500 * 5);
+    memo.setText("ab\r\ncd");
+    EXPECT_EQ(memo.toQt(6), 5);
+    memo.setSelection(0, 2);
+    memo.replaceSelection("x\r\ny\r\nz", true);
+    EXPECT_EQ(memo.toWindows(memo.toQt(memo.textLength())), memo.textLength());
+    EXPECT_EQ(memo.toQt(3), 2);
 }
 
 TEST(EditControlMapping, StartMinusOneRemovesTheSelectionAndKeepsTheCaret) {

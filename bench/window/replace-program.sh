@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Replace All in the real program as a user starts it: quelm97 under Xvfb and openbox opens a
+# 1,000,000-character file with "needle" on every other line (10,000 hits), F4 opens Replace,
+# xdotool types the texts and presses Alt+A; the time runs from that key to the end-of-text box
+# showing, the CPU of the program, Xvfb and openbox over the same span is read from /proc.
+# Done ROUNDS times, each round interleaved with bench_replacewindow's real-window figure for the
+# same work on the same server, so that the benchmark can be held against the program.
+# Usage: replace-program.sh [BUILD_BIN_DIR [DISPLAY_NUMBER [ROUNDS]]]   (build-bench/bin, 99, 3)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bin=${1:-$here/../../build-bench/bin}
+display=:${2:-99}
+rounds=${3:-3}
+for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null || { echo "replace-program: $tool is missing" >&2; exit 2; }
+done
+[ -x "$bin/quelm97" ] && [ -x "$bin/bench_replacewindow" ] ||
+    { echo "replace-program: no quelm97 or bench_replacewindow in $bin" >&2; exit 2; }
+
+work=$(mktemp -d)
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+wm=
+program=
+trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+done
+kill -0 "$xvfb" 2>/dev/null || { echo "replace-program: Xvfb could not take $display (in use?)" >&2; exit 2; }
+DISPLAY=$display openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+export DISPLAY=$display HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+
+# The benchmark's text: 20,000 lines of 48 characters and CR LF, the needle on every other one.
+awk 'BEGIN { f = "lorem ipsum dolor sit amet consectetur adipiscing"
+    for (i = 0; i < 20000; i++) {
+        line = (i % 2 == 0) ? substr(f, 1, 21) " needle " substr(f, 28) : f
+        printf "%s\r\n", substr(line, 1, 48) } }' >"$work/needles.txt"
+
+cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+ticks=$(getconf CLK_TCK)
+windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
+for ((round = 1; round <= rounds; round++)); do
+    "$bin/quelm97" "$work/needles.txt" >/dev/null 2>&1 &
+    program=$!
+    xdotool search --sync --onlyvisible --pid "$program" >/dev/null
+    sleep 1
+    xdotool key F4
+    for _ in $(seq 100); do [ "$(windows "$program")" -ge 2 ] && break; sleep 0.05; done
+    sleep 0.5
+    xdotool type --delay 20 needle
+    xdotool key Tab
+    xdotool type --delay 20 pin
+    sleep 0.5
+    before=$(windows "$program")
+    p0=$(cpu "$program") x0=$(cpu "$xvfb") w0=$(cpu "$wm")
+    start=$EPOCHREALTIME
+    xdotool key alt+a
+    while [ "$(windows "$program")" -le "$before" ]; do sleep 0.005; done
+    end=$EPOCHREALTIME
+    p1=$(cpu "$program") x1=$(cpu "$xvfb") w1=$(cpu "$wm")
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+    program=
+    awk -v r="$round" -v a="$start" -v b="$end" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t="$ticks" \
+        'BEGIN { printf "round %d: quelm97 Replace All of 10,000 to the end box %.0f ms; CPU quelm97 %.0f ms, Xvfb %.0f ms, openbox %.0f ms\n", r, (b - a) * 1000, p * 1000 / t, x * 1000 / t, w * 1000 / t }'
+    QT_QPA_PLATFORM=xcb "$bin/bench_replacewindow" --benchmark_filter=10000Needles 2>/dev/null |
+        awk -v r="$round" '/^BM_/ { bare = ""; for (i = 1; i <= NF; i++) if ($i ~ /^bare_ms=/) bare = substr($i, 9)
+            printf "round %d: bench_replacewindow %s %s to the end box and the repainted window (bare Qt %s ms)\n", r, $2, $3, bare }'
+done
