@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace edit {
 
