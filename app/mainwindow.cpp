@@ -9,6 +9,7 @@
 #include "app/glyphs.h"
 #include "app/program.h"
 #include "app/quelmfile.h"
+#include "app/spellchoice.h"
 #include "app/spellsettings.h"
 #include "app/splash.h"
 #include "app/systemwording.h"
@@ -83,6 +84,7 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
     applySpellDlg1Settings(
         *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));
+    spellChoice_ = new SpellChoice(*commands_, *SpellDlg1, this);
     commandState_->setKeyboardKeeper([this] { return SpellDlg1->isChecking(); });
     connectCommands();
     connectMemo();
@@ -191,6 +193,7 @@ void TMainQuelm95::applySettings() {
     setTextFont(*MainMemo(), settings_.fontname, settings_.fontsize,
                 colorFromWindowsRgb(settings_.forecolor));
     setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
+    spellChoice_->apply(settings_.spellLanguage, settings_.spellDialogStyle);
 }
 
 void TMainQuelm95::chooseFirstWindowState() {
@@ -292,6 +295,8 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.fontname = MainMemo()->font().family();
     s.openAllFiles = checked("mnuOpenAllFiles") ? 2 : documents_->openFilterIndex();
     s.fontstyle = fontStyleCode(MainMemo()->font());
+    s.spellLanguage = spellChoice_->language();
+    s.spellDialogStyle = spellChoice_->style();
     return s;
 }
 

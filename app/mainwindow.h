@@ -28,6 +28,7 @@ class QuelmFile;
 class AutoBackup;
 class FileDrop;
 class TSpellDlg;
+class SpellChoice;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
 // handlers are thin: each hands its work to the collaborator that owns it.
@@ -183,6 +184,7 @@ private:
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
     TSpellDlg* SpellDlg1 = nullptr;
+    SpellChoice* spellChoice_ = nullptr;
 
     QString ProgramDir;
     QString HelpFilePath;

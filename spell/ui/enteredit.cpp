@@ -1,5 +1,6 @@
 #include "spell/ui/enteredit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 TEnterEdit::TEnterEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -40,4 +41,12 @@ void TEnterEdit::keyPressEvent(QKeyEvent* event) {
 void TEnterEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
     emit keyReleased(event);
+}
+
+void TEnterEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Leaving the window (another window activated, the dialog hidden) is no exit.
+    QWidget* next = QApplication::focusWidget();
+    if (next && next != this && next->window() == window())
+        emit exited(next);
 }

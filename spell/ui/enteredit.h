@@ -13,8 +13,11 @@ public:
 signals:
     // Every key released in the box.
     void keyReleased(QKeyEvent* event);
+    // The focus went from the box to `next`, another control of the same window.
+    void exited(QWidget* next);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
