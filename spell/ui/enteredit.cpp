@@ -6,6 +6,7 @@
 TEnterEdit::TEnterEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
+    pressed_.insert(event->key());
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -40,11 +41,14 @@ void TEnterEdit::keyPressEvent(QKeyEvent* event) {
 
 void TEnterEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    emit keyReleased(event);
+    if (pressed_.remove(event->key()))
+        emit keyReleased(event);
 }
 
 void TEnterEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // Their releases go elsewhere.
+    pressed_.clear();
     // Leaving the window (another window activated, the dialog hidden) is no exit.
     QWidget* next = QApplication::focusWidget();
     if (next && next != this && next->window() == window())

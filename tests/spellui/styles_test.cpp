@@ -298,6 +298,19 @@ TEST_F(StyleDialogTest, WordPro96LooksUpAndKeepsTheFocusWhereItWentForAnUnknownW
     EXPECT_EQ(QApplication::focusWidget(), d.btnReplace);
 }
 
+TEST_F(StyleDialogTest, regressionTheReleaseOfTheKeyThatOpenedTheDialogKeepsTheSuggestions) {
+    TW96SpellDlg d(nullptr, events);
+    open(d);
+    d.FocusReplacement();
+    d.SetReplacement("kittn");
+    d.lstSuggest->addItems({"kitten", "kitty"});
+    // F7 went down in the text and comes up in the box that took the focus.
+    QTest::keyRelease(d.edtWord, Qt::Key_F7);
+    EXPECT_EQ(d.lstSuggest->count(), 2);
+    QTest::keyClick(d.edtWord, Qt::Key_F7);
+    EXPECT_EQ(d.lstSuggest->count(), 0);
+}
+
 TEST_F(StyleDialogTest, MSWordsExtraButtonsStayDisabledAndHelpNeedsATopic) {
     TMSSpellDlg d(nullptr, events);
     open(d);
