@@ -7,6 +7,7 @@
 #include "platform/memoedit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,9 +87,21 @@ Commands::Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar) {
 }
 
 void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> items) {
+    QActionGroup* radioGroup = nullptr;
     for (const ItemDef& def : items) {
         if (!def.name) {
             menu->addSeparator();
+            continue;
+        }
+        if (!def.submenu.empty()) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(def.caption));
+            sub->setObjectName(QString::fromUtf8(def.name));
+            QAction* opener = sub->menuAction();
+            opener->setObjectName(sub->objectName());
+            opener->setStatusTip(onThisSystem(splitHint(QString::fromUtf8(def.hint)).status));
+            menus_.insert(sub->objectName(), sub);
+            items_.insert(sub->objectName(), opener);
+            addItems(owner, sub, def.submenu);
             continue;
         }
         auto* a = new QAction(QString::fromUtf8(def.caption), owner);
@@ -100,6 +113,11 @@ void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> it
         a->setCheckable(def.checkable);
         a->setChecked(def.init == InitState::Checked);
         a->setEnabled(def.init != InitState::Disabled);
+        if (def.radio) {
+            if (!radioGroup)
+                radioGroup = new QActionGroup(menu);
+            radioGroup->addAction(a);
+        }
         menu->addAction(a);
         items_.insert(a->objectName(), a);
     }

@@ -51,6 +51,52 @@ constexpr ItemDef toolsItems[] = {
     {"mnuExplorer", "&Explorer...", "F9", "Launch Windows 95 Explorer"},
 };
 
+constexpr ItemDef spellLanguageItems[] = {
+    {.name = "mnuSpellEnglish",
+     .caption = "&English",
+     .hint = "Check spelling in American English",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSpellBritish",
+     .caption = "&British",
+     .hint = "Check spelling in British English",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSpellSpanish",
+     .caption = "&Spanish",
+     .hint = "Check spelling in Spanish, with buttons for the accented letters",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSpellItalian",
+     .caption = "&Italian",
+     .hint = "Check spelling in Italian",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSpellDutch",
+     .caption = "&Dutch",
+     .hint = "Check spelling in Dutch",
+     .checkable = true,
+     .radio = true},
+};
+
+constexpr ItemDef spellDialogItems[] = {
+    {.name = "mnuDialogWordPerfect",
+     .caption = "&WordPerfect",
+     .hint = "Spell checker with a column of buttons beside the suggestions",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuDialogMSWord",
+     .caption = "&MS Word",
+     .hint = "Spell checker showing the word in question above two columns of buttons",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuDialogWordPro96",
+     .caption = "Word&Pro 96",
+     .hint = "Spell checker as a slim bar without a title, moved by dragging",
+     .checkable = true,
+     .radio = true},
+};
+
 constexpr ItemDef settingsItems[] = {
     {"mnuFont", "&Font && Forecolor...", "", "Select screen font and color"},
     Separator,
@@ -72,6 +118,15 @@ constexpr ItemDef settingsItems[] = {
      true},
     {"mnuStatusbar", "&Statusbar", "", "Add or remove status bar at bottom of screen",
      InitState::Checked, true},
+    Separator,
+    {.name = "mnuSpellLanguage",
+     .caption = "Spelling &Language",
+     .hint = "Choose the language the spell check uses",
+     .submenu = spellLanguageItems},
+    {.name = "mnuSpellDialog",
+     .caption = "Spell &Dialog",
+     .hint = "Choose the look of the spell check window",
+     .submenu = spellDialogItems},
 };
 
 constexpr ItemDef helpItems[] = {

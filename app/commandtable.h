@@ -19,6 +19,10 @@ struct ItemDef {
     const char* hint = "";
     InitState init = InitState::Normal;
     bool checkable = false;
+    // The checkable items of one submenu marked so form a group with one item ticked.
+    bool radio = false;
+    // The items of the submenu this item opens; empty for a command.
+    std::span<const ItemDef> submenu = {};
 };
 
 struct MenuDef {

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "app/quelmfile.h"
 #include "app/recovery.h"
+#include "app/spellchoice.h"
 #include "app/spellsettings.h"
 #include "app/splash.h"
 #include "app/systemwording.h"
@@ -85,6 +86,7 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
     applySpellDlg1Settings(
         *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));
+    spellChoice_ = new SpellChoice(*commands_, *SpellDlg1, this);
     commandState_->setKeyboardKeeper([this] { return SpellDlg1->isChecking(); });
     connectCommands();
     connectMemo();
@@ -196,6 +198,7 @@ void TMainQuelm95::applySettings() {
     setTextFont(*MainMemo(), settings_.fontname, settings_.fontsize,
                 colorFromWindowsRgb(settings_.forecolor));
     setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
+    spellChoice_->apply(settings_.spellLanguage, settings_.spellDialogStyle);
 }
 
 void TMainQuelm95::chooseFirstWindowState() {
@@ -300,6 +303,8 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.fontname = MainMemo()->font().family();
     s.openAllFiles = checked("mnuOpenAllFiles") ? 2 : documents_->openFilterIndex();
     s.fontstyle = fontStyleCode(MainMemo()->font());
+    s.spellLanguage = spellChoice_->language();
+    s.spellDialogStyle = spellChoice_->style();
     return s;
 }
 

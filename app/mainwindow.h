@@ -29,6 +29,7 @@ class AutoBackup;
 class Recovery;
 class FileDrop;
 class TSpellDlg;
+class SpellChoice;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
 // handlers are thin: each hands its work to the collaborator that owns it.
@@ -176,6 +177,7 @@ private:
     std::unique_ptr<AutoBackup> backup_;
     TSpellDlg* SpellDlg1 = nullptr;
     std::unique_ptr<Recovery> recovery_;
+    SpellChoice* spellChoice_ = nullptr;
 
     QString ProgramDir;
     QString HelpFilePath;

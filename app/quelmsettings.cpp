@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int MaxFontNameLength = 255;
+constexpr int SpellLanguageCount = 5;
+constexpr int SpellDialogStyleCount = 3;
 
 void read(const SettingsStore& store, QuelmSettings& s, const SettingEntry<int>& e) {
     s.*e.field = store.readInteger(ProgramTitle, e.name, s.*e.field);
@@ -12,6 +14,13 @@ void read(const SettingsStore& store, QuelmSettings& s, const SettingEntry<int>&
 
 void read(const SettingsStore& store, QuelmSettings& s, const SettingEntry<bool>& e) {
     s.*e.field = store.readBoolean(ProgramTitle, e.name, s.*e.field);
+}
+
+// A code out of 0 to count - 1 reads as 0.
+void readCode(const SettingsStore& store, QuelmSettings& s, const SettingEntry<int>& e, int count) {
+    read(store, s, e);
+    if (s.*e.field < 0 || s.*e.field >= count)
+        s.*e.field = 0;
 }
 
 // An 8-bit number: only the value modulo 256 counts.
@@ -74,6 +83,8 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     read(store, s, PrintButtonSwap);
     read(store, s, ForceMonoColor);
     read(store, s, BackupInterval);
+    readCode(store, s, SpellLanguage, SpellLanguageCount);
+    readCode(store, s, SpellDialogStyle, SpellDialogStyleCount);
     if (sectionFound)
         *sectionFound = found;
     return s;
@@ -94,6 +105,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
     events.processPending();
     writeAll(store, s, LaunchMinimized, MaximizedOnExit, Backcolor, Forecolor, Fontsize, Fontname,
              OpenAllFiles, Fontstyle, RecoverUnsaved);
+    writeAll(store, s, SpellLanguage, SpellDialogStyle);
     store.close();
 }
 

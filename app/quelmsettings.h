@@ -35,6 +35,10 @@ struct QuelmSettings {
     bool printButtonSwap = false;
     bool forceMonoColor = false;
     quint8 backupInterval = 10;
+    // The spell check's language (0 English, 1 Spanish, 2 British, 3 Italian, 4 Dutch) and dialog
+    // style (0 WordPerfect, 1 MS Word, 2 WordPro 96); any other value reads as 0.
+    int spellLanguage = 0;
+    int spellDialogStyle = 0;
 
     // The defaults, with the smaller window geometry of a small screen.
     static QuelmSettings defaults(bool smallScreen);
@@ -76,6 +80,9 @@ inline constexpr SettingEntry<bool> ForceMonoColor{"ForceMonoColor",
                                                    &QuelmSettings::forceMonoColor};
 inline constexpr SettingEntry<quint8> BackupInterval{"BackupInterval",
                                                      &QuelmSettings::backupInterval};
+inline constexpr SettingEntry<int> SpellLanguage{"SpellLanguage", &QuelmSettings::spellLanguage};
+inline constexpr SettingEntry<int> SpellDialogStyle{"SpellDialogStyle",
+                                                    &QuelmSettings::spellDialogStyle};
 } // namespace entries
 
 // How the window stands when it closes; decides which geometry is written.

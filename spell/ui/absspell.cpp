@@ -1,6 +1,8 @@
 #include "spell/ui/absspell.h"
 
 #include "platform/core/eventpump.h"
+#include "spell/engine/charsets.h"
+#include "spell/engine/dictionary.h"
 #include "spell/engine/suggest.h"
 #include "spell/ui/enteredit.h"
 #include "spell/ui/newlistbox.h"
@@ -112,7 +114,7 @@ void TAbsSpellDialog::SetLanguage(TLanguages language) {
 }
 
 void TAbsSpellDialog::RemoveGlyphs() {
-    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
         if (!button->icon().isNull())
             button->setIcon(QIcon());
     }
@@ -290,6 +292,16 @@ void TAbsSpellDialog::showInLabel(QLabel* label, const QString& text) {
         label->setText(
             QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, label->width()));
     }
+}
+
+std::optional<bool> TAbsSpellDialog::replacementKnown() const {
+    if (!dictionary_)
+        return std::nullopt;
+    return dictionary_->Lookup(DisplayToOem(roles_.edtWord->text()));
+}
+
+bool TAbsSpellDialog::focusWentToButton(const QWidget* next) {
+    return qobject_cast<const QAbstractButton*>(next) != nullptr;
 }
 
 void TAbsSpellDialog::reject() {

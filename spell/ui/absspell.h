@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QRect>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -74,7 +75,7 @@ public:
     virtual void Suggest();
 
     void SetLanguage(TLanguages language);
-    // Text-only buttons: every button's picture removed.
+    // Text-only buttons: every push button's picture removed (a picture-only button keeps its).
     void RemoveGlyphs();
 
     // The open dictionary the lookups and suggestions use while a check runs; null otherwise.
@@ -123,6 +124,10 @@ protected:
     void layOut();
     // Sets a WordShown label's text, elided to its width.
     void showInLabel(QLabel* label, const QString& text);
+    // Whether the dictionary knows the replacement box's text; nothing while no check runs.
+    std::optional<bool> replacementKnown() const;
+    // A style's edtWordExit: a lookup unless the focus went to a button.
+    static bool focusWentToButton(const QWidget* next);
 
     void reject() override;
 

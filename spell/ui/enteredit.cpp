@@ -1,10 +1,12 @@
 #include "spell/ui/enteredit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 TEnterEdit::TEnterEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
+    pressed_.insert(event->key());
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -39,5 +41,16 @@ void TEnterEdit::keyPressEvent(QKeyEvent* event) {
 
 void TEnterEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    emit keyReleased(event);
+    if (pressed_.remove(event->key()))
+        emit keyReleased(event);
+}
+
+void TEnterEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Their releases go elsewhere.
+    pressed_.clear();
+    // Leaving the window (another window activated, the dialog hidden) is no exit.
+    QWidget* next = QApplication::focusWidget();
+    if (next && next != this && next->window() == window())
+        emit exited(next);
 }

@@ -11,7 +11,9 @@
 #include "spell/engine/dictionarysource.h"
 #include "spell/ui/absspell.h"
 #include "spell/ui/dictionarypath.h"
+#include "spell/ui/mspell.h"
 #include "spell/ui/spelltexts.h"
+#include "spell/ui/w96spell.h"
 #include "spell/ui/wordform.h"
 #include "spell/ui/wordtracking.h"
 #include "spell/ui/wpspell.h"
@@ -61,8 +63,14 @@ private:
 
 std::unique_ptr<TAbsSpellDialog> makeSpellDialog(TDialogTypes style, QWidget* owner,
                                                  platform::EventPump& events) {
-    // dtMSWord and dtWordPro96 get their own classes later; until then any style serves.
-    Q_UNUSED(style);
+    switch (style) {
+    case dtMSWord:
+        return std::make_unique<TMSSpellDlg>(owner, events);
+    case dtWordPro96:
+        return std::make_unique<TW96SpellDlg>(owner, events);
+    case dtWordPerfect:
+        break;
+    }
     return std::make_unique<TWPSpellDlg>(owner, events);
 }
 
@@ -128,6 +136,8 @@ void TSpellDlg::SetAccentIcons(TAccentSet value) {
 }
 
 void TSpellDlg::SetDialogStyle(TDialogTypes value) {
+    // A running check would go on with a dialog that is gone.
+    cancelCheck();
     DialogStyle_ = value;
     makeDialog();
 }

@@ -42,6 +42,8 @@ public:
     bool AutoSuggest() const { return AutoSuggest_; }
     void SetAutoSuggest(bool value) { AutoSuggest_ = value; }
     TDialogTypes DialogStyle() const { return DialogStyle_; }
+    // Makes a dialog of the new style, with the language, count and help topic set; a check
+    // under way ends first.
     void SetDialogStyle(TDialogTypes value);
     QString DictionaryName() const { return DictionaryName_; }
     void SetDictionaryName(const QString& value) { DictionaryName_ = value; }

@@ -3,6 +3,7 @@
 #include "platform/memoedit.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -93,7 +94,10 @@ const std::vector<MenuRows> expectedMenus = {
       {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text"},
       sep,
       {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen", 'C'},
-      {"mnuStatusbar", "&Statusbar", "", "Add or remove status bar at bottom of screen", 'C'}}},
+      {"mnuStatusbar", "&Statusbar", "", "Add or remove status bar at bottom of screen", 'C'},
+      sep,
+      {"mnuSpellLanguage", "Spelling &Language", "", "Choose the language the spell check uses"},
+      {"mnuSpellDialog", "Spell &Dialog", "", "Choose the look of the spell check window"}}},
     {"mnuHelp",
      "&Help ",
      {{"mnuContents", "&Contents", "F1", "Table of contents for program help"},
@@ -101,6 +105,26 @@ const std::vector<MenuRows> expectedMenus = {
       {"HowtouseHelp1", "&How to Use Help...", "", "Tips on using help files"},
       sep,
       {"mnuAbout", "&About...", "", "Information about program's developer"}}},
+};
+
+// The submenus, with the radio item ticked at a first start.
+const std::vector<MenuRows> expectedSubmenus = {
+    {"mnuSpellLanguage",
+     "Spelling &Language",
+     {{"mnuSpellEnglish", "&English", "", "Check spelling in American English", 'C'},
+      {"mnuSpellBritish", "&British", "", "Check spelling in British English"},
+      {"mnuSpellSpanish", "&Spanish", "",
+       "Check spelling in Spanish, with buttons for the accented letters"},
+      {"mnuSpellItalian", "&Italian", "", "Check spelling in Italian"},
+      {"mnuSpellDutch", "&Dutch", "", "Check spelling in Dutch"}}},
+    {"mnuSpellDialog",
+     "Spell &Dialog",
+     {{"mnuDialogWordPerfect", "&WordPerfect", "",
+       "Spell checker with a column of buttons beside the suggestions", 'C'},
+      {"mnuDialogMSWord", "&MS Word", "",
+       "Spell checker showing the word in question above two columns of buttons"},
+      {"mnuDialogWordPro96", "Word&Pro 96", "",
+       "Spell checker as a slim bar without a title, moved by dragging"}}},
 };
 
 const std::vector<Row> expectedPopup = {
@@ -173,6 +197,14 @@ TEST_F(MainWindowTest, MenusMatchTheCommandTable) {
         EXPECT_EQ(menu->title(), expectedMenus[i].caption);
         EXPECT_EQ(describe(rowsOf(menu, keep)), describe(expectedMenus[i].rows))
             << expectedMenus[i].name;
+    }
+    for (const MenuRows& sub : expectedSubmenus) {
+        const QMenu* menu = w->commands().menu(sub.name);
+        EXPECT_EQ(menu->title(), sub.caption);
+        EXPECT_EQ(describe(rowsOf(menu, keep)), describe(sub.rows)) << sub.name;
+        for (const QAction* a : menu->actions())
+            EXPECT_TRUE(a->actionGroup() && a->actionGroup()->isExclusive())
+                << a->objectName().toStdString();
     }
     EXPECT_EQ(describe(rowsOf(w->commands().popup(), keep)), describe(expectedPopup));
     EXPECT_EQ(w->commands().popup()->objectName(), "PopupMenu1");

@@ -71,13 +71,15 @@ bool sameShortcut(const QString& helpCell, const QString& shortcut) {
            QKeySequence::fromString(shortcut, QKeySequence::PortableText);
 }
 
-// Every item of `items` needs a row in table `id` naming its caption and its shortcut.
+// Every item of `items`, and of its submenus, needs a row in table `id` naming its caption and
+// its shortcut.
 QStringList unmentioned(const QString& html, const QString& id, std::span<const ItemDef> items) {
     const auto rows = tableRows(html, id);
     QStringList missing;
     for (const ItemDef& item : items) {
         if (!item.name)
             continue;
+        missing << unmentioned(html, id, item.submenu);
         const QString caption = shownCaption(QString::fromUtf8(item.caption));
         const QString shortcut = QString::fromLatin1(item.shortcut);
         const bool found = std::any_of(rows.begin(), rows.end(), [&](const QStringList& cells) {
@@ -145,6 +147,8 @@ TEST(HelpFile, GivesEverySettingWithItsDefault) {
         {entries::PrintButtonSwap.name, text(d.*entries::PrintButtonSwap.field)},
         {entries::ForceMonoColor.name, text(d.*entries::ForceMonoColor.field)},
         {entries::BackupInterval.name, text(d.*entries::BackupInterval.field)},
+        {entries::SpellLanguage.name, text(d.*entries::SpellLanguage.field)},
+        {entries::SpellDialogStyle.name, text(d.*entries::SpellDialogStyle.field)},
     };
     const auto rows = tableRows(readHelp(), QStringLiteral("settings"));
     for (const auto& [entry, value] : expected) {

@@ -145,6 +145,17 @@ protected:
                         EXPECT_EQ(help.calls().back().request, request);
                     }};
         };
+        // A submenu's item runs no handler of its own.
+        const auto opensSubmenu = CommandRow{};
+        const auto spellLanguage = [this](TLanguages language) -> CommandRow {
+            return {{}, [this, language] {
+                        EXPECT_EQ(w->spellDlg1()->DictionaryType(), language);
+                        EXPECT_EQ(w->spellDlg1()->LabelLanguage(), language);
+                    }};
+        };
+        const auto dialogStyle = [this](TDialogTypes style) -> CommandRow {
+            return {{}, [this, style] { EXPECT_EQ(w->spellDlg1()->DialogStyle(), style); }};
+        };
         const auto shownDialog = [this](const char* name) -> CommandRow {
             return {[this] { setText("abc"); },
                     [this, name] {
@@ -250,6 +261,16 @@ protected:
              {{}, [this] { EXPECT_TRUE(item(*w, "mnuLaunchMinimized")->isChecked()); }}},
             {"mnuRecoverUnsaved",
              {{}, [this] { EXPECT_FALSE(item(*w, "mnuRecoverUnsaved")->isChecked()); }}},
+            {"mnuSpellLanguage", opensSubmenu},
+            {"mnuSpellEnglish", spellLanguage(lgEnglish)},
+            {"mnuSpellBritish", spellLanguage(lgBritish)},
+            {"mnuSpellSpanish", spellLanguage(lgSpanish)},
+            {"mnuSpellItalian", spellLanguage(lgItalian)},
+            {"mnuSpellDutch", spellLanguage(lgDutch)},
+            {"mnuSpellDialog", opensSubmenu},
+            {"mnuDialogWordPerfect", dialogStyle(dtWordPerfect)},
+            {"mnuDialogMSWord", dialogStyle(dtMSWord)},
+            {"mnuDialogWordPro96", dialogStyle(dtWordPro96)},
             {"mnuOpenAllFiles",
              {[this] { dialogs.expectOpenFile(std::nullopt); },
               [this] {
@@ -293,8 +314,11 @@ TEST_F(CommandTableTest, EveryMenuItemReachesItsHandler) {
     auto table = rows();
     std::vector<const ItemDef*> items;
     for (const MenuDef& menu : mainMenuTable())
-        for (const ItemDef& def : menu.items)
+        for (const ItemDef& def : menu.items) {
             items.push_back(&def);
+            for (const ItemDef& sub : def.submenu)
+                items.push_back(&sub);
+        }
     for (const ItemDef& def : popupMenuTable())
         items.push_back(&def);
     for (const ItemDef* def : items) {
