@@ -5,6 +5,7 @@
 TEnterEdit::TEnterEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
+    pressedKeys_.insert(event->key());
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -39,5 +40,11 @@ void TEnterEdit::keyPressEvent(QKeyEvent* event) {
 
 void TEnterEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    emit keyReleased(event);
+    if (pressedKeys_.remove(event->key()))
+        emit keyReleased(event);
+}
+
+void TEnterEdit::focusOutEvent(QFocusEvent* event) {
+    pressedKeys_.clear();
+    QLineEdit::focusOutEvent(event);
 }
