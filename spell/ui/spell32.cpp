@@ -378,6 +378,8 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
             }
         } else if (answer == saAdd) {
             addWord(word);
+            // The question's box belongs to the owner, which gets the keys back when it closes.
+            dialog_->activateWindow();
             dialog_->FocusReplacement();
         } else if (answer == saSkipAll) {
             remembered_.skipAll(word);
