@@ -275,6 +275,9 @@ void Printing::PrintSelected() {
 void Printing::EjectPage() {
     if (running_)
         return;
+    // A PDF file has no paper to feed out: an empty job would only replace the pages printed.
+    if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
+        return;
     const auto surface = this->surface(printer());
     if (!surface->beginJob(jobTitle_) || !surface->endJob())
         showPrinterError(*surface);

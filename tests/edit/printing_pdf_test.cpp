@@ -207,4 +207,25 @@ TEST_F(PrintingTest, aPreviewOfThePdfPrinterShowsItsPagesAndLeavesItsFileAlone) 
     }
 }
 
+TEST_F(PrintingTest, ejectPageLeavesThePdfFileOfTheLastPrintAlone) {
+    // A PDF file has no paper to feed out; an empty job would only replace the pages printed.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(pdf);
+    memo.setPlainText(numberedText(200));
+    printing->PrintFormatted(false);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray pages = printed.readAll();
+    printed.close();
+
+    printing->EjectPage();
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), pages);
+}
+
 } // namespace
