@@ -249,8 +249,14 @@ TSpellResult TSpellDlg::CheckEdit(QObject* control) {
 }
 
 TSpellResult TSpellDlg::CheckEdit(platform::EditControl& control) {
-    if (checking_)
+    if (checking_) {
+        // Spell Check again while a question waits: the question comes back to the front.
+        if (dialog_ && dialog_->isVisible()) {
+            dialog_->raise();
+            dialog_->activateWindow();
+        }
         return srCancelled;
+    }
     checking_ = true;
     abandoned_ = false;
     const platform::Selection before = control.selection();

@@ -148,6 +148,20 @@ TEST_F(SpellCheckTest, TheDialogHasTheKeysAgainAfterTheAddQuestion) {
     EXPECT_EQ(spell->CheckEdit(control), srCancelled);
 }
 
+TEST_F(SpellCheckTest, SpellCheckAgainWhileAQuestionWaitsBringsTheDialogBack) {
+    owner.show();
+    FakeEditControl control("catt dogg");
+    replies = {{"catt", saClose, std::nullopt, [this, &control] {
+                    // The user went back to the text and pressed F7 there.
+                    owner.activateWindow();
+                    ASSERT_TRUE(hasTheKeys(owner));
+                    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+                    EXPECT_TRUE(hasTheKeys(dialog()));
+                }}};
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(asked, QStringList{"catt"});
+}
+
 TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {
     spell->SetLabelLanguage(lgSpanish);
     FakeEditControl control("catt catt");
