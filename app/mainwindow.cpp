@@ -43,7 +43,8 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     : QMainWindow(parent), services_(services), splash_(splash) {
     setObjectName(QStringLiteral("MainQuelm95"));
     setWindowTitle(ProgramTitle);
-    setWindowIcon(programIcon());
+    // The help window has no parent to take the icon from: every window of the program gets it.
+    QApplication::setWindowIcon(programIcon());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);

@@ -113,11 +113,18 @@ void Printing::PrintFormatted(bool ShowDialog) {
         return;
 
     int copies = 1;
+    int first = 1;
+    int last = 0;
     if (ShowDialog) {
         device.setCopyCount(1);
         if (!host_.dialogs.print(device, false))
             return;
         copies = std::max(1, device.copyCount());
+        // The dialog offers Pages from/to on some systems; the pages keep their numbers of m.
+        if (device.printRange() == QPrinter::PageRange && device.fromPage() > 0) {
+            first = device.fromPage();
+            last = device.toPage();
+        }
     }
     // The copies are printed one after the other here, never multiplied by the driver.
     device.setCopyCount(1);
@@ -125,7 +132,7 @@ void Printing::PrintFormatted(bool ShowDialog) {
     host_.events.processPending();
     showProgress(true);
     host_.events.processPending();
-    report(printCopies(*surface, copies), *surface);
+    report(printCopies(*surface, copies, first, last), *surface);
 }
 
 bool Printing::wideLinesAccepted(platform::PrintSurface& surface, const QStringList& lines) {
@@ -148,7 +155,8 @@ bool Printing::wideLinesAccepted(platform::PrintSurface& surface, const QStringL
     return true;
 }
 
-Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copies) {
+Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copies, int first,
+                                       int last) {
     if (!surface.beginJob(jobTitle_))
         return RunEnd::Failed;
     if (abortPrint_)
@@ -156,15 +164,17 @@ Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copi
     const PrintPlan plan = planFor(surface);
     if (plan.linesPerPage <= 0)
         return RunEnd::Failed;
-    const int pages = int(plan.pages.size());
+    const int planned = int(plan.pages.size());
+    const int from = std::clamp(first, 1, planned) - 1;
+    const int pages = (last > 0 ? std::clamp(last, from + 1, planned) : planned) - from;
     // The print dialog's Reverse: each copy from its last page to its first.
     const bool reverse = printer().pageOrder() == QPrinter::LastPageFirst;
     for (int copy = 1; copy <= copies; ++copy) {
         setTextFont(surface, true);
         for (int p = 0; p < pages; ++p) {
-            drawPlannedPage(surface, plan.pages[reverse ? pages - 1 - p : p]);
-            const bool last = copy == copies && p == pages - 1;
-            if (!last && !surface.newPage())
+            drawPlannedPage(surface, plan.pages[from + (reverse ? pages - 1 - p : p)]);
+            const bool lastPage = copy == copies && p == pages - 1;
+            if (!lastPage && !surface.newPage())
                 return RunEnd::Failed;
             if (progressCancelled())
                 return RunEnd::Aborted;
@@ -274,6 +284,9 @@ void Printing::PrintSelected() {
 
 void Printing::EjectPage() {
     if (running_)
+        return;
+    // A PDF file has no paper to feed out: an empty job would only replace the pages printed.
+    if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
         return;
     const auto surface = this->surface(printer());
     if (!surface->beginJob(jobTitle_) || !surface->endJob())

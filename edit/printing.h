@@ -86,7 +86,8 @@ private:
 
     std::shared_ptr<platform::PrintSurface> surface(QPrinter& printer);
     bool wideLinesAccepted(platform::PrintSurface& surface, const QStringList& lines);
-    RunEnd printCopies(platform::PrintSurface& surface, int copies);
+    // Pages `first` to `last` of the plan, 1-based; 0 for `last` runs to the end.
+    RunEnd printCopies(platform::PrintSurface& surface, int copies, int first = 1, int last = 0);
     void renderPreview(QPrinter& printer);
     void showProgress(bool shown);
     bool progressCancelled() const;

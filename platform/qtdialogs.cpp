@@ -59,7 +59,9 @@ bool QtDialogs::print(QPrinter& printer, bool selectionOnly) {
     QPrintDialog dialog(&printer, parent_);
     // Print to file stays: it is the PDF entry, how many Linux users print.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Pages from/to come back to the printing, which prints just those pages: left to CUPS, the
+    // range was lost on Print to File (PDF).
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Copies are printed one after the other, each whole: always collated.
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);

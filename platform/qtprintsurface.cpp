@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QPaintEngine>
 #include <QPrinter>
 
 namespace platform {
@@ -54,8 +55,7 @@ int QtPrintSurface::averageCharWidth() const {
 bool QtPrintSurface::beginJob(const QString& title) {
     error_.clear();
     printer_.setDocName(title);
-    const bool noFile =
-        printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty();
+    const bool noFile = writesPdf() && printer_.outputFileName().isEmpty();
     if (noFile || !painter_.begin(&printer_)) {
         // A failed start can leave this Qt's printer marked active, and an active printer
         // refuses every later change of file or printer: put it back to rest.
@@ -94,8 +94,15 @@ void QtPrintSurface::abortJob() {
     removePdfFile();
 }
 
+// A print preview draws on the printer with its own engine, whatever its output format and file.
+bool QtPrintSurface::writesPdf() const {
+    const QPaintEngine* engine = printer_.paintEngine();
+    return printer_.outputFormat() == QPrinter::PdfFormat && engine &&
+           engine->type() == QPaintEngine::Pdf;
+}
+
 bool QtPrintSurface::writesPdfFile() const {
-    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+    return writesPdf() && !printer_.outputFileName().isEmpty();
 }
 
 // Qt's PDF writer reports no write errors (a full disk ends the job as a success), so the file

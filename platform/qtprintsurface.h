@@ -36,6 +36,7 @@ public:
 
 private:
     bool fail(const QString& what);
+    bool writesPdf() const;
     bool writesPdfFile() const;
     bool pdfComplete() const;
     void removePdfFile();

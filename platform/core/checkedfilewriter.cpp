@@ -85,8 +85,11 @@ void keepOwner(const QFileDevice& file, const Owner& owner) {
 }
 
 QString folderReason(const QString& path) {
-    return QStringLiteral("the folder %1 cannot be written to")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString reason = QFileInfo(folder).isDir()
+                               ? QStringLiteral("the folder %1 cannot be written to")
+                               : QStringLiteral("the folder %1 does not exist");
+    return reason.arg(QDir::toNativeSeparators(folder));
 }
 
 } // namespace

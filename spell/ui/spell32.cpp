@@ -259,8 +259,14 @@ TSpellResult TSpellDlg::CheckEdit(QObject* control) {
 }
 
 TSpellResult TSpellDlg::CheckEdit(platform::EditControl& control) {
-    if (checking_)
+    if (checking_) {
+        // Spell Check again while a question waits: the question comes back to the front.
+        if (dialog_ && dialog_->isVisible()) {
+            dialog_->raise();
+            dialog_->activateWindow();
+        }
         return srCancelled;
+    }
     checking_ = true;
     abandoned_ = false;
     const platform::Selection before = control.selection();
@@ -388,6 +394,8 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
             }
         } else if (answer == saAdd) {
             addWord(word);
+            // The question's box belongs to the owner, which gets the keys back when it closes.
+            dialog_->activateWindow();
             dialog_->FocusReplacement();
         } else if (answer == saSkipAll) {
             remembered_.skipAll(word);

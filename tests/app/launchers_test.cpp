@@ -1,4 +1,5 @@
 #include "mainwindow_fixture.h"
+#include "platform/helpwindow.h"
 #include "platform/memoedit.h"
 
 #include <QSignalSpy>
@@ -82,6 +83,12 @@ TEST_F(LaunchersTest, ProgramsThatFailToStartAreNotReported) {
     EXPECT_EQ(launched(),
               (std::vector{FakeShell::Program::Dialer, FakeShell::Program::FileManager}));
     EXPECT_TRUE(prompts.log().empty());
+}
+
+TEST_F(LaunchersTest, TheHelpWindowCarriesTheProgramsIcon) {
+    // A window of its own, with no parent to take the icon from, in the title bar and task bar.
+    const platform::HelpWindow help;
+    EXPECT_FALSE(help.windowIcon().isNull());
 }
 
 TEST_F(LaunchersTest, HelpCommandsReachTheViewerWithTheProgramsHelpFile) {

@@ -71,10 +71,14 @@ TEST_F(MainWindowPrinting, menuItemsReachTheirCommands) {
         prompts.verify();
         dialogs.verify();
     }
-    // The preview painted its pages on the printer, here into the file.
-    ASSERT_TRUE(QFile::remove(pdf));
+    // Eject Page leaves a PDF file alone; with no printer and no file it says why it cannot start.
+    w->printing().printer().setOutputFileName(QString());
+    prompts.expect(MessageKind::Error,
+                   QStringLiteral("No printer is installed. To print to a PDF file, choose Print "
+                                  "to File (PDF) in the Print dialog first."),
+                   Buttons::Ok, Answer::Ok);
     item(*w, "EjectPrinterPage1")->trigger();
-    EXPECT_TRUE(QFile::exists(pdf)) << "Eject Page prints one empty page";
+    prompts.verify();
 }
 
 } // namespace

@@ -5,8 +5,9 @@ set -euo pipefail
 build=$1
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
-root="$stage/usr"
+# The prefix `make install` uses unless told otherwise.
+DESTDIR="$stage" cmake --install "$build" --prefix /usr/local >/dev/null
+root="$stage/usr/local"
 
 missing=0
 for file in bin/quelm97 bin/quelm-spell \
@@ -18,6 +19,10 @@ for file in bin/quelm97 bin/quelm-spell \
     [ -e "$root/$file" ] || { echo "not installed: $file"; missing=1; }
 done
 [ "$missing" -eq 0 ]
+
+# The manual sends the reader to where this install put the dictionaries.
+grep -qF /usr/local/share/quelm97/ "$root/share/man/man1/quelm97.1" ||
+    { echo "quelm97.1 does not name /usr/local/share/quelm97/"; exit 1; }
 
 cd "$stage"
 check() {

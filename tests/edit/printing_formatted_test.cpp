@@ -65,6 +65,35 @@ TEST_F(PrintingTest, reverseOrderPrintsEachCopyFromItsLastPage) {
                            "Page 2 of 3", "Page 1 of 3"}));
 }
 
+TEST_F(PrintingTest, pagesFromToInThePrintDialogPrintOnlyThosePages) {
+    memo.setPlainText(numberedText(120));
+    const struct {
+        const char* name;
+        int from, to;
+        QPrinter::PageOrder order;
+        QStringList printed;
+    } rows[] = {
+        {"the middle page", 2, 2, QPrinter::FirstPageFirst, {"Page 2 of 3"}},
+        {"to past the end", 2, 9, QPrinter::FirstPageFirst, {"Page 2 of 3", "Page 3 of 3"}},
+        {"reversed", 1, 2, QPrinter::LastPageFirst, {"Page 2 of 3", "Page 1 of 3"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.expectPrint(true, [&row](QPrinter& p) {
+            p.setPrintRange(QPrinter::PageRange);
+            p.setFromTo(row.from, row.to);
+            p.setPageOrder(row.order);
+        });
+        printing->PrintFormatted(true);
+        EXPECT_EQ(footers(surface->jobs().back()), row.printed);
+    }
+    // The toolbar's Print shows no dialog: the whole text, whatever the dialog chose last.
+    printing->printer().setPageOrder(QPrinter::FirstPageFirst);
+    printing->PrintFormatted(false);
+    EXPECT_EQ(footers(surface->jobs().back()),
+              (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+}
+
 TEST_F(PrintingTest, toolbarPrintShowsNoDialogAndPrintsOneCopy) {
     memo.setPlainText(numberedText(60));
     printing->PrintFormatted(false);

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -171,6 +172,60 @@ TEST_F(PrintingTest, aPdfThatCannotBeWrittenWholeIsAMalfunction) {
                    platform::Buttons::Ok, platform::Answer::Ok);
     printing->PrintFormatted(false);
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists()) << "a device is never removed";
+}
+
+TEST_F(PrintingTest, aPreviewOfThePdfPrinterShowsItsPagesAndLeavesItsFileAlone) {
+    // Without a printer installed the session's printer writes PDF, with no file chosen yet.
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("earlier.pdf"));
+    for (const QString& file : {QString(), earlier}) {
+        SCOPED_TRACE(file.isEmpty() ? "no file chosen" : "a file printed before");
+        if (!file.isEmpty()) {
+            QFile pdf(file);
+            ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+            pdf.write("kept");
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        QPrintPreviewWidget preview(&printer);
+        bool drawn = false;
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* shown) {
+            platform::QtPrintSurface surface(*shown);
+            drawn = surface.beginJob(QStringLiteral("Quelm97"));
+            surface.drawText(QPoint(0, 0), QStringLiteral("text"));
+            drawn = surface.endJob() && drawn;
+        });
+        preview.updatePreview();
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(preview.pageCount(), 1);
+        if (!file.isEmpty()) {
+            QFile pdf(file);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_EQ(pdf.readAll(), "kept");
+        }
+    }
+}
+
+TEST_F(PrintingTest, ejectPageLeavesThePdfFileOfTheLastPrintAlone) {
+    // A PDF file has no paper to feed out; an empty job would only replace the pages printed.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(pdf);
+    memo.setPlainText(numberedText(200));
+    printing->PrintFormatted(false);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray pages = printed.readAll();
+    printed.close();
+
+    printing->EjectPage();
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(printed.readAll(), pages);
 }
 
 } // namespace

@@ -110,6 +110,14 @@ TEST_F(CheckedWrite, replacesTheFileWithTheNewBytes) {
     EXPECT_EQ(contents(path("fresh.txt")), "fresh");
 }
 
+TEST_F(CheckedWrite, aMissingFolderIsSaidToBeMissing) {
+    // A file named on the command line may lie in a folder that is not there (a typing slip).
+    const QString folder = path("gone/deeper");
+    EXPECT_EQ(platform::writeFileChecked(folder + "/doc.txt", "text"),
+              "the folder " + QDir::toNativeSeparators(folder) + " does not exist");
+    EXPECT_FALSE(QFileInfo::exists(path("gone")));
+}
+
 TEST_F(CheckedWrite, withoutATemporaryFileAnExistingFileIsWrittenInPlace) {
     writeRaw(path("doc.txt"), "old");
     const ino_t inode = inodeOf(path("doc.txt"));

@@ -3,7 +3,9 @@
 #include "spell/engine/dictionaryerrors.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QTest>
 
 using platform::Answer;
 using platform::Buttons;
@@ -122,6 +124,42 @@ TEST_F(SpellCheckTest, AddAnsweredNoAddsNothingAndYesAddsTheWord) {
     QFile user(folder.filePath("USERDCT.TXT"));
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
     EXPECT_EQ(user.readAll().trimmed(), "catt");
+}
+
+// Whether `widget`'s own window, not only one of its transients, has the keys.
+bool hasTheKeys(QWidget& widget) {
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == widget.windowHandle(); },
+                           1000);
+}
+
+TEST_F(SpellCheckTest, TheDialogHasTheKeysAgainAfterTheAddQuestion) {
+    owner.show();
+    FakeEditControl control("catt dogg");
+    const auto dialogHasTheKeys = [this] { EXPECT_TRUE(hasTheKeys(dialog())); };
+    replies = {{"catt", saAdd, std::nullopt, dialogHasTheKeys},
+               {"dogg", saClose, std::nullopt, dialogHasTheKeys}};
+    // The box belongs to the main window, which the window manager activates when it closes:
+    // keys typed then would overwrite the word selected in the text.
+    prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
+                   Answer::Yes, [this] {
+                       owner.activateWindow();
+                       EXPECT_TRUE(hasTheKeys(owner));
+                   });
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+}
+
+TEST_F(SpellCheckTest, SpellCheckAgainWhileAQuestionWaitsBringsTheDialogBack) {
+    owner.show();
+    FakeEditControl control("catt dogg");
+    replies = {{"catt", saClose, std::nullopt, [this, &control] {
+                    // The user went back to the text and pressed F7 there.
+                    owner.activateWindow();
+                    ASSERT_TRUE(hasTheKeys(owner));
+                    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+                    EXPECT_TRUE(hasTheKeys(dialog()));
+                }}};
+    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(asked, QStringList{"catt"});
 }
 
 TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {

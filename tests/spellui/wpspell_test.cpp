@@ -92,6 +92,20 @@ TEST_F(WPSpellDialogTest, TypingALetterRefreshesTheListButBackspaceAndShiftedKey
     EXPECT_EQ(dialog.lstSuggest->count(), 0);
 }
 
+TEST_F(WPSpellDialogTest, TheReleaseOfTheF7ThatOpenedTheDialogKeepsTheSuggestions) {
+    dialog.FocusReplacement();
+    dialog.SetReplacement("dog");
+    list({"dig", "dug"});
+    // F7 is pressed in the main window and released in the box, where the dialog took the focus.
+    QTest::keyRelease(dialog.edtWord, Qt::Key_F7);
+    EXPECT_EQ(dialog.lstSuggest->count(), 2);
+    // A key typed in the box still refreshes the list.
+    dialog.SetReplacement("cat");
+    QTest::keyClick(dialog.edtWord, Qt::Key_F7);
+    EXPECT_EQ(dialog.lstSuggest->count(), 2);
+    EXPECT_EQ(dialog.lstSuggest->item(0)->text(), "catalog");
+}
+
 TEST(QuickSuggestKeys, TheKeysOfTheRuleRefreshTheList) {
     const struct {
         const char* name;
