@@ -5,6 +5,7 @@
 
 #include "platform/core/eventpump.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 #include <string>
@@ -33,6 +34,10 @@ void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress
     if (!progress.isVisible()) {
         progress.show();
     }
+    // Showing the figures and letting events through cost far more than a word: both wait for the
+    // next 10 ms, so a long text is counted in moments and the window still answers at once.
+    constexpr qint64 PumpIntervalMs = 10;
+    QElapsedTimer sincePump;
     std::string word;
     do {
         word = NextWord();
@@ -40,8 +45,11 @@ void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress
             ++Words;
             listed.insert(uniqueKey(word));
         }
+        if (sincePump.isValid() && sincePump.elapsed() < PumpIntervalMs && !word.empty())
+            continue;
         progress.update(Words, static_cast<int>(listed.size()));
         events.processPending();
+        sincePump.start();
         if (!progress.isVisible()) {
             Words = 0;
             listed.clear();

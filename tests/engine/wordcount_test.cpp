@@ -82,15 +82,13 @@ TEST(CountWords, ClosingTheProgressReportsNothing) {
     auto buffer = TPCharBuffer::CreateForText("one two three four");
     FakeProgress progress;
     testsupport::FakeEventPump events;
-    // The user closes the window while the count lets events through.
-    events.onPump = [&] {
-        if (events.pumps() == 2)
-            progress.visible = false;
-    };
+    // The user closes the window while the count lets events through after its first word.
+    events.onPump = [&] { progress.visible = false; };
     int words = -1;
     int unique = -1;
     buffer->CountWords(words, unique, progress, events);
     EXPECT_EQ(words, 0);
     EXPECT_EQ(unique, 0);
-    EXPECT_EQ(progress.updates, 2);
+    EXPECT_EQ(progress.updates, 1);
+    EXPECT_EQ(events.pumps(), 1);
 }
