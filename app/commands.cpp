@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+namespace app {
+
 namespace {
 
 template <typename T> T* found(const QHash<QString, T*>& table, const QString& name) {
@@ -145,3 +147,5 @@ QList<QKeySequence> Commands::mainMenuShortcuts() {
                 keys << QKeySequence(QString::fromUtf8(def.shortcut));
     return keys;
 }
+
+} // namespace app

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace app {
+
 TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     : QMainWindow(parent), services_(services), splash_(splash) {
     setObjectName(QStringLiteral("MainQuelm95"));
@@ -200,8 +202,8 @@ void TMainQuelm95::applySettings() {
 
 void TMainQuelm95::chooseFirstWindowState() {
     StartShowState = services_.system.startShowState();
-    switch (::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
-                                     settings_.maximizedOnExit)) {
+    switch (app::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
+                                        settings_.maximizedOnExit)) {
     case FirstWindowState::Maximized:
         setWindowState(windowState() | Qt::WindowMaximized);
         break;
@@ -398,3 +400,5 @@ void TMainQuelm95::focusMainMemo() {
     if (MainMemo()->isVisible())
         MainMemo()->setFocus();
 }
+
+} // namespace app

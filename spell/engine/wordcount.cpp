@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace spell {
+
 namespace {
 
 // The word as the user words compare it: letter case ignored for every letter, accented ones too
@@ -50,3 +52,5 @@ void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress
     } while (!word.empty());
     Unique = static_cast<int>(listed.size());
 }
+
+} // namespace spell

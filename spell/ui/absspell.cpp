@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <cmath>
 
+using namespace spell;
+
 namespace {
 
 // A caption as shown: "&" marks the shortcut, "&&" is one "&".

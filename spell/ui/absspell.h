@@ -11,12 +11,15 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
-class TDictionary;
 class TEnterEdit;
 class TNewListBox;
 
 namespace platform {
 class EventPump;
+}
+
+namespace spell {
+class TDictionary;
 }
 
 // The controls that play the protocol's roles in a style. Buttons a style lacks stay null.
@@ -78,7 +81,7 @@ public:
     void RemoveGlyphs();
 
     // The open dictionary the lookups and suggestions use while a check runs; null otherwise.
-    void setDictionary(TDictionary* dictionary) { dictionary_ = dictionary; }
+    void setDictionary(spell::TDictionary* dictionary) { dictionary_ = dictionary; }
 
     // The handlers every style shares.
     void btnReplaceClick() { Action = saReplace; }
@@ -138,7 +141,7 @@ private:
     int captionWidth(const QWidget* widget) const;
 
     platform::EventPump& events_;
-    TDictionary* dictionary_ = nullptr;
+    spell::TDictionary* dictionary_ = nullptr;
     SpellDialogRoles roles_;
     std::vector<Placed> placed_;
     QSize designClient_;

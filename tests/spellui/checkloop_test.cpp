@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLineEdit>
 
+using namespace spell;
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
