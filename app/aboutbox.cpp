@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace app {
+
 namespace {
 
 QLabel* centredLine(const QString& text, int top, QWidget* panel) {
@@ -124,3 +126,5 @@ void TAbtQuelm95::showEvent(QShowEvent* event) {
     }
     QDialog::showEvent(event);
 }
+
+} // namespace app

@@ -6,6 +6,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace app {
+
 // The About box, created hidden at program start and shown modally by the About command: the
 // program's title and three lines (version, licence, where the settings are kept) in a lowered
 // panel, and an OK button that Esc presses too.
@@ -35,3 +37,5 @@ private:
 // The settings' place as the About box names it: `path` with the home folder `home` shortened
 // to "~".
 QString settingsPlaceText(const QString& path, const QString& home);
+
+} // namespace app

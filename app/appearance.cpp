@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLabel>
 
+namespace app {
+
 bool IsSmallScreen(QSize screen) {
     return screen.width() < 750 && screen.height() < 550;
 }
@@ -142,3 +144,5 @@ void Appearance::mnuStatusbarClick() {
     layout_.pnlStatusBar->setVisible(mnuStatusbar->isChecked());
     layout_.placeRightAlignedPanels();
 }
+
+} // namespace app

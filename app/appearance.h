@@ -6,7 +6,6 @@
 
 class QAction;
 class QWidget;
-class WindowLayout;
 
 namespace platform {
 class Dialogs;
@@ -14,6 +13,10 @@ class MemoEdit;
 class Prompts;
 struct FontChoice;
 } // namespace platform
+
+namespace app {
+
+class WindowLayout;
 
 // The look of the text area as the settings give it at start-up.
 
@@ -92,3 +95,5 @@ private:
     QAction* mnuStatusbar;
     bool settingIndent_ = false;
 };
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace app {
+
 namespace {
 
 bool isSeparator(QChar c) {
@@ -78,3 +80,5 @@ void AutoBackup::writeBackup() {
         // Skipped silently; the next attempt comes a full interval later.
     }
 }
+
+} // namespace app

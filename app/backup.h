@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace app {
+
 class Documents;
 
 // Every BackupInterval minutes of a named document, a copy of its text goes to a file beside it.
@@ -30,3 +32,5 @@ private:
     quint8 interval_;
     int counter_ = 0;
 };
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include "app/program.h"
 #include "app/version.h"
 
+namespace app {
+
 CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine line;
     bool options = true;
@@ -36,3 +38,5 @@ QString usageText() {
 QString versionText() {
     return ProgramTitle + ' ' + programVersion() + '\n';
 }
+
+} // namespace app

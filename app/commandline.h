@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+
 // What the command line asks for. Only --help/-h and --version/-v are options, and "--" ends
 // them; every other argument is a file name, so "-x.txt" opens "-x.txt".
 struct CommandLine {
@@ -17,3 +19,5 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // The texts --help and --version print.
 QString usageText();
 QString versionText();
+
+} // namespace app

@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+namespace app {
+
 namespace {
 
 template <typename T> T* found(const QHash<QString, T*>& table, const QString& name) {
@@ -163,3 +165,5 @@ QList<QKeySequence> Commands::mainMenuShortcuts() {
                 keys << QKeySequence(QString::fromUtf8(def.shortcut));
     return keys;
 }
+
+} // namespace app

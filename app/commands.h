@@ -13,6 +13,9 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 class QWidget;
+
+namespace app {
+
 class WindowLayout;
 struct AppearanceItems;
 
@@ -46,3 +49,5 @@ private:
     QHash<QString, QToolButton*> buttons_;
     QMenu* popup_ = nullptr;
 };
+
+} // namespace app

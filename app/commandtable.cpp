@@ -1,5 +1,7 @@
 #include "app/commandtable.h"
 
+namespace app {
+
 namespace {
 
 constexpr ItemDef Separator{nullptr};
@@ -194,3 +196,5 @@ HintParts splitHint(const QString& hint) {
         return {hint, hint};
     return {hint.left(bar), hint.mid(bar + 1)};
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include <QString>
 #include <span>
 
+namespace app {
+
 // The window's commands as data: every menu, menu item, separator, popup item and toolbar button
 // with its caption, shortcut, hint and design-time state. Building widgets from it is
 // CommandBar's job; this file is the one place where a caption or a shortcut is written.
@@ -50,3 +52,5 @@ struct HintParts {
     QString status;
 };
 HintParts splitHint(const QString& hint);
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace app {
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -384,3 +386,5 @@ bool Documents::saveChangesMayProceed() {
         return false;
     }
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+
 class DocumentWindow;
 
 // The name part of `path`: everything after its last "/", "\" or ":", upper-cased, at most 255
@@ -132,3 +134,5 @@ private:
     QString openFileName_;
     QStringList history_;
 };
+
+} // namespace app

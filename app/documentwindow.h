@@ -6,6 +6,8 @@ namespace platform {
 class EditControl;
 }
 
+namespace app {
+
 // What the document commands need of the main window. TMainQuelm95 implements it; tests use a
 // small window of their own around a real text control.
 class DocumentWindow {
@@ -37,3 +39,5 @@ public:
     // The user answered No to a save question: the text goes unsaved.
     virtual void textDiscarded() {}
 };
+
+} // namespace app

@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace app {
+
 using platform::Buttons;
 using platform::MessageKind;
 
@@ -73,3 +75,5 @@ void FileDrop::filesDropped(const QStringList& paths) {
         return;
     documents_.openAsDocument(path, Documents::History::Add);
 }
+
+} // namespace app

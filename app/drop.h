@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QStringList>
 
-class Documents;
 class QMimeData;
 class QWidget;
 
@@ -12,6 +11,10 @@ class EventPump;
 class Prompts;
 class System;
 } // namespace platform
+
+namespace app {
+
+class Documents;
 
 // Local files dropped from the desktop's file manager open as the document, one per drop. The
 // drop is accepted at once and handled from the event loop, so the file manager is never kept
@@ -40,3 +43,5 @@ private:
     platform::System& system_;
     platform::EventPump& events_;
 };
+
+} // namespace app

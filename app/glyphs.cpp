@@ -24,6 +24,8 @@
 #include "app/glyphs/time.xpm"
 #include "app/glyphs/undo.xpm"
 
+namespace app {
+
 namespace {
 
 using Xpm = const char* const*;
@@ -65,3 +67,5 @@ QIcon toolbarGlyph(const QString& themeName, const QString& glyph) {
 QIcon programIcon() {
     return ownGlyph(QStringLiteral("quelm97"));
 }
+
+} // namespace app

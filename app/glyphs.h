@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace app {
+
 inline constexpr int GlyphSize = 16;
 
 // The desktop theme's icon `themeName` when the theme has every toolbar icon, else our own glyph
@@ -15,3 +17,5 @@ QIcon toolbarGlyph(const QString& themeName, const QString& glyph);
 bool themeHasAll(const QStringList& names, const std::function<bool(const QString&)>& hasIcon);
 // The program's own icon (window, splash and About box).
 QIcon programIcon();
+
+} // namespace app

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace app;
+
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -39,6 +39,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace app {
+
 TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     : QMainWindow(parent), services_(services), splash_(splash) {
     setObjectName(QStringLiteral("MainQuelm95"));
@@ -204,8 +206,8 @@ void TMainQuelm95::applySettings() {
 
 void TMainQuelm95::chooseFirstWindowState() {
     StartShowState = services_.system.startShowState();
-    switch (::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
-                                     settings_.maximizedOnExit)) {
+    switch (app::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
+                                        settings_.maximizedOnExit)) {
     case FirstWindowState::Maximized:
         setWindowState(windowState() | Qt::WindowMaximized);
         break;
@@ -404,3 +406,5 @@ void TMainQuelm95::focusMainMemo() {
     if (MainMemo()->isVisible())
         MainMemo()->setFocus();
 }
+
+} // namespace app

@@ -11,10 +11,6 @@
 
 class QAction;
 class QTimer;
-class Commands;
-class TAbtQuelm95;
-class TSplash;
-class Appearance;
 namespace edit {
 class CommandState;
 class Printing;
@@ -23,12 +19,19 @@ class EditCommands;
 class FindReplace;
 class StatusLine;
 } // namespace edit
+class TSpellDlg;
+
+namespace app {
+
+class Commands;
+class TAbtQuelm95;
+class TSplash;
+class Appearance;
 class Documents;
 class QuelmFile;
 class AutoBackup;
 class Recovery;
 class FileDrop;
-class TSpellDlg;
 class SpellChoice;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
@@ -188,3 +191,5 @@ private:
     bool startupCompleted_ = true;
     bool closing_ = false;
 };
+
+} // namespace app

@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace app {
+
 namespace {
 
 using Handler = void (TMainQuelm95::*)();
@@ -313,3 +315,5 @@ void TMainQuelm95::mnuAboutClick() {
 void TMainQuelm95::MemoChange() {
     commandState_->MemoChange();
 }
+
+} // namespace app

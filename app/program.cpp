@@ -2,6 +2,8 @@
 
 #include "platform/core/datapaths.h"
 
+namespace app {
+
 namespace {
 
 QString& titleStore() {
@@ -56,3 +58,5 @@ QStringList startupFiles() {
 void setStartupFiles(const QStringList& files) {
     filesStore() = files;
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+
 // The program's name: application title, caption prefix, settings section, and base name of the
 // QuelmFile and of the help file.
 inline const QString ProgramTitle = QStringLiteral("Quelm97");
@@ -23,3 +25,5 @@ void setApplicationTitle(const QString& title);
 // The file names given on the command line (see commandline.h); the start-up opens the first.
 QStringList startupFiles();
 void setStartupFiles(const QStringList& files);
+
+} // namespace app

@@ -2,6 +2,8 @@
 
 #include "platform/core/prompts.h"
 
+namespace app {
+
 bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bool()>& deliver) {
     try {
         return deliver();
@@ -17,3 +19,5 @@ bool QuelmApplication::notify(QObject* receiver, QEvent* event) {
     return deliverReportingFailures(prompts_,
                                     [&] { return QApplication::notify(receiver, event); });
 }
+
+} // namespace app

@@ -7,6 +7,8 @@ namespace platform {
 class Prompts;
 }
 
+namespace app {
+
 // Delivers an event through `deliver`; an exception that escapes a handler is shown in an error box
 // with its own text and the program goes on. Returns what `deliver` returned, or false.
 bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bool()>& deliver);
@@ -23,3 +25,5 @@ public:
 private:
     platform::Prompts* prompts_ = nullptr;
 };
+
+} // namespace app

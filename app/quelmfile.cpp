@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace app {
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -85,3 +87,5 @@ void QuelmFile::OpenQuelmFileClick() {
         return;
     documents_.openAsDocument(quelmFilePath_, Documents::History::Leave);
 }
+
+} // namespace app

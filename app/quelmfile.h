@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-class Documents;
-
 namespace platform {
 class Prompts;
 }
+
+namespace app {
+
+class Documents;
 
 // The default notes file, and the choice of the document to open at start-up.
 class QuelmFile {
@@ -36,3 +38,5 @@ private:
     platform::Prompts& prompts_;
     QString quelmFilePath_;
 };
+
+} // namespace app

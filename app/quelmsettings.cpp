@@ -2,6 +2,8 @@
 
 #include "app/program.h"
 
+namespace app {
+
 namespace {
 
 constexpr int MaxFontNameLength = 255;
@@ -132,3 +134,5 @@ int windowsRgbFromColor(const QColor& color) {
     const QColor c = color.toRgb();
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
+
+} // namespace app

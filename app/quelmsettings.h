@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+namespace app {
+
 // Every value the program keeps in its settings section, with the first-run defaults.
 struct QuelmSettings {
     int height = 475;
@@ -112,3 +114,5 @@ int windowsRgbFromColor(const QColor& color);
 
 // The top at which a window is parked off-screen for a minimized start; never written.
 inline constexpr int OffscreenTop = -2000;
+
+} // namespace app

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace app {
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -287,3 +289,5 @@ bool Recovery::offer(DeadText& dead) {
         writeNow();
     return true;
 }
+
+} // namespace app

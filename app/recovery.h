@@ -11,12 +11,15 @@
 #include <memory>
 #include <optional>
 
-class Documents;
 class QLockFile;
 
 namespace platform {
 class MemoEdit;
 }
+
+namespace app {
+
+class Documents;
 
 // Keeps a window's unsaved text in a recovery file of its own, so that a crash, a kill or a power
 // cut loses at most the last seconds of typing, and offers the text of a window that died at the
@@ -95,3 +98,5 @@ private:
     bool busy_ = false;
     std::optional<Job> pending_;
 };
+
+} // namespace app

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <array>
 
+namespace app {
+
 namespace {
 
 const QByteArray Signature("Quelm97 recovery 1\n");
@@ -120,3 +122,5 @@ RecoveryReading decodeRecovery(const QByteArray& bytes) {
     record.diskModified = timeOf(fields.value("diskModified"));
     return {record, {}};
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+namespace app {
+
 // What a recovery file keeps of a window's unsaved text: enough to put the window back as it was,
 // with the document still bearing its name and format and the file on disk untouched.
 struct RecoveryRecord {
@@ -38,3 +40,5 @@ RecoveryReading decodeRecovery(const QByteArray& bytes);
 
 // Larger files are never read: the longest text, three UTF-8 bytes a character, and the fields.
 inline constexpr qint64 MaxRecoveryFileSize = 3 * 1000000 + 64 * 1024;
+
+} // namespace app

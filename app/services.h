@@ -9,6 +9,8 @@
 #include "platform/core/system.h"
 #include "platform/dialogs.h"
 
+namespace app {
+
 // Everything the application asks of the outside world. main() passes the Qt implementations;
 // tests pass scripted doubles.
 struct Services {
@@ -21,3 +23,5 @@ struct Services {
     platform::SettingsBackend& settings;
     platform::EventPump& events;
 };
+
+} // namespace app

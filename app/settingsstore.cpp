@@ -1,5 +1,7 @@
 #include "app/settingsstore.h"
 
+namespace app {
+
 std::optional<int> parseSettingInteger(const QString& text) {
     bool ok = false;
     if (text.size() > 2 &&
@@ -52,3 +54,5 @@ void SettingsStore::writeText(const QString& section, const QString& entry, cons
 void SettingsStore::close() {
     backend_.flush();
 }
+
+} // namespace app

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace app {
+
 // The settings store over the raw backend: typed, tolerant reading and text encoding of every
 // value. Reading never fails; a write that cannot be stored throws platform::SettingsWriteError.
 class SettingsStore {
@@ -32,3 +34,5 @@ private:
 
 // The whole number `text` stands for, as readInteger() takes it; nothing when it is none.
 std::optional<int> parseSettingInteger(const QString& text);
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace app {
+
 namespace {
 
 constexpr struct {
@@ -94,3 +96,5 @@ void SpellChoice::chooseLanguage(int language) {
 void SpellChoice::chooseStyle(int style) {
     spell_.SetDialogStyle(static_cast<TDialogTypes>(style));
 }
+
+} // namespace app

@@ -2,8 +2,11 @@
 
 #include <QObject>
 
-class Commands;
 class TSpellDlg;
+
+namespace app {
+
+class Commands;
 
 // The Settings menu's choice of spelling language and spell dialog style for SpellDlg1: the
 // ticked items of the two submenus, and the component set up for them.
@@ -27,3 +30,5 @@ private:
     const Commands& commands_;
     TSpellDlg& spell_;
 };
+
+} // namespace app

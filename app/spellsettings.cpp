@@ -2,6 +2,8 @@
 
 #include "spell/ui/spell32.h"
 
+namespace app {
+
 void applySpellDlg1Settings(TSpellDlg& spell, const QString& userFolder) {
     spell.SetAccentIcons(TAccentSet());
     spell.SetAutoShift(false);
@@ -18,3 +20,5 @@ void applySpellDlg1Settings(TSpellDlg& spell, const QString& userFolder) {
     spell.SetShowGlyphs(false);
     spell.SetConfirmAdd(true);
 }
+
+} // namespace app

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace app {
+
 TSplash::TSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Splash"));
@@ -49,3 +51,5 @@ void TSplash::showPainted(platform::EventPump& events) {
         events.waitForEvents(StepMs);
     repaint();
 }
+
+} // namespace app

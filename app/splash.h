@@ -6,6 +6,8 @@ namespace platform {
 class EventPump;
 }
 
+namespace app {
+
 // The small always-on-top window shown while a large file loads during start-up. Exists only
 // until the main window is up.
 class TSplash : public QWidget {
@@ -20,3 +22,5 @@ public:
     // through `events`, until the window manager has put the window on screen, then paints.
     void showPainted(platform::EventPump& events);
 };
+
+} // namespace app

@@ -1,5 +1,7 @@
 #include "app/systemwording.h"
 
+namespace app {
+
 namespace {
 
 constexpr SystemWording wordings[] = {
@@ -24,3 +26,5 @@ QString onThisSystem(const QString& text) {
 #endif
     return text;
 }
+
+} // namespace app

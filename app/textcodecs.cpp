@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace app {
+
 namespace textcodecs {
 
 namespace {
@@ -165,3 +167,5 @@ QByteArray toUtf16(QStringView text, Endian endian) {
 }
 
 } // namespace textcodecs
+
+} // namespace app

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace app {
+
 // The byte-exact conversions behind the document encodings: each one, decoding and encoding
 // again, gives back the bytes it was given.
 namespace textcodecs {
@@ -30,3 +32,5 @@ QString fromUtf16(QByteArrayView bytes, Endian endian);
 QByteArray toUtf16(QStringView text, Endian endian);
 
 } // namespace textcodecs
+
+} // namespace app

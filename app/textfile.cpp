@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+namespace app {
+
 using textcodecs::Endian;
 
 namespace {
@@ -288,3 +290,5 @@ void writeFileBytes(const QString& path, const QByteArray& bytes, platform::Writ
     if (const auto reason = platform::writeFileChecked(path, bytes, target))
         throw failure(*reason);
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace app {
+
 // How a document's bytes stand for its text. Kept per document so that a save writes the file
 // back the way it came.
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16Le, Utf16Be };
@@ -65,3 +67,5 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize);
 // stays as it was when any step fails. Throws FileError with the failure's own text.
 void writeFileBytes(const QString& path, const QByteArray& bytes,
                     platform::WriteTarget target = platform::WriteTarget::Document);
+
+} // namespace app

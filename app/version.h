@@ -2,5 +2,9 @@
 
 #include <QString>
 
+namespace app {
+
 // The program's version as the build names it (the project version in CMake).
 QString programVersion();
+
+} // namespace app

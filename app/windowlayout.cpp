@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+namespace app {
+
 namespace {
 
 QFont panelFont(const QWidget* w) {
@@ -171,3 +173,5 @@ bool WindowLayout::eventFilter(QObject* watched, QEvent* event) {
         placeRightAlignedPanels();
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace app

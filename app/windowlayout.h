@@ -11,6 +11,8 @@ namespace platform {
 class MemoEdit;
 }
 
+namespace app {
+
 // The controls of the main window's client area, top to bottom: the toolbar panel with its
 // bevel, the character count lying over the toolbar's right end, the text area (SwitchMemo under
 // MainMemo, same place) and the status bar with its label and clock panel.
@@ -48,3 +50,5 @@ protected:
 private:
     QWidget* client_;
 };
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace app {
+
 bool launcherAskedMinimized(int startShowState) {
     return startShowState == platform::ShowMinimized || startShowState == platform::Minimize ||
            startShowState == platform::ShowMinNoActive;
@@ -73,3 +75,5 @@ WindowPlace placeOnScreens(const WindowPlace& stored, const QList<QRect>& areas,
     }
     return fitOnto(stored, nearestArea(stored, areas), titleBarHeight, true);
 }
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QRect>
 
+namespace app {
+
 // How the main window first comes up, chosen from the launcher's show state and the settings.
 enum class FirstWindowState { Normal, Maximized, Parked };
 
@@ -29,3 +31,5 @@ struct WindowPlace {
 inline constexpr int MinVisibleTitle = 100;
 WindowPlace placeOnScreens(const WindowPlace& stored, const QList<QRect>& areas,
                            int titleBarHeight);
+
+} // namespace app

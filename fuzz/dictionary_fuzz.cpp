@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace spell;
+
 namespace {
 
 class NoPrompts : public platform::Prompts {

@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
+using namespace app;
+
 namespace {
 
 // A shown window holding the text control, as the main window does.

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+using namespace app;
+
 namespace {
 
 constexpr int KeysPerWrite = 20;

@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+using namespace app;
+
 namespace {
 
 void settle() {

@@ -29,6 +29,9 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 
+using namespace app;
+using namespace spell;
+
 namespace {
 
 constexpr int TextLength = 1000000;

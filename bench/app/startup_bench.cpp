@@ -25,6 +25,8 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 
+using namespace app;
+
 namespace {
 
 const char* const childFlag = "--startup-child=";

@@ -10,6 +10,8 @@
 #include <malloc.h>
 #include <new>
 
+using namespace spell;
+
 namespace {
 
 std::atomic<long long> liveHeapBytes{0};

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdint>
 
+using namespace spell;
+
 namespace {
 
 // Every distinct word of the fortunes text that the dictionary does not know, and every distinct

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace spell;
+
 namespace {
 
 constexpr int WordCount = 100000;

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace spell;
+
 namespace {
 // The suggestion count the spell dialog and quelm-spell ask for by default.
 constexpr int SuggestionCount = 10;

@@ -22,11 +22,11 @@ public:
     bool check(const std::string& oem) { return dictionary_.Lookup(oem); }
     std::size_t suggest(const QString& word);
     std::size_t quickSuggest(const QString& typed);
-    TDictionary& dictionary() { return dictionary_; }
+    spell::TDictionary& dictionary() { return dictionary_; }
 
 private:
     SilentPrompts prompts_;
-    TDictionary dictionary_;
+    spell::TDictionary dictionary_;
 };
 
 class AspellChecker {

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <set>
 
+using namespace spell;
+
 namespace {
 
 const QString FortuneFolder = QStringLiteral("/usr/share/games/fortunes");

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace spell {
 class TDictionary;
+}
 
 // Where the build puts ENGLISH.DCT: beside the benchmark.
 QString englishDictionaryPath();
@@ -41,7 +43,7 @@ struct WordSample {
 };
 
 // The first `count` distinct words of the text that `dictionary` does not know.
-WordSample unknownWords(TDictionary& dictionary, std::size_t count);
+WordSample unknownWords(spell::TDictionary& dictionary, std::size_t count);
 // The first three letters of known words longer than that, as typed: the first `count`
 // distinct ones.
-WordSample typedBeginnings(TDictionary& dictionary, std::size_t count);
+WordSample typedBeginnings(spell::TDictionary& dictionary, std::size_t count);

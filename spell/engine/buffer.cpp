@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace spell {
+
 namespace {
 // The text size a buffer assumes when its source cannot tell.
 constexpr int DefaultTextSize = 28671;
@@ -30,3 +32,5 @@ void TAbsBuffer::moveTo(int position) {
     Position = std::clamp(position, 1, TextSize);
     Current = Buffer.data() + Position - 1;
 }
+
+} // namespace spell

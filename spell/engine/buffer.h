@@ -9,6 +9,8 @@ class EditControl;
 class EventPump;
 } // namespace platform
 
+namespace spell {
+
 class WordCountProgress;
 
 // A private copy of a source text in the dictionary character set, read one word after another.
@@ -74,3 +76,5 @@ protected:
     int Capacity = 0;
     int Position = 1;
 };
+
+} // namespace spell

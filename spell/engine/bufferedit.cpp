@@ -4,6 +4,8 @@
 #include "charsets.h"
 #include "platform/core/editcontrol.h"
 
+namespace spell {
+
 TCEBuffer::TCEBuffer(platform::EditControl& source)
     : TPCharBuffer(&source), seenRevision_(source.revision()) {
     construct();
@@ -49,3 +51,5 @@ void TCEBuffer::ReplaceWord(const QString& NewWord) {
     moveTo(Position + Source->selection().length());
     Reload();
 }
+
+} // namespace spell

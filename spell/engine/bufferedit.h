@@ -2,6 +2,8 @@
 
 #include "bufferpchar.h"
 
+namespace spell {
+
 // A buffer over an edit control (the main text control or any single-line edit). The control's
 // positions count a line break as two, as its CR LF text does, so buffer positions are control
 // positions plus one. Its modified state means "the text changed since SetModified" and comes
@@ -22,3 +24,5 @@ public:
 private:
     quint64 seenRevision_;
 };
+
+} // namespace spell

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace spell {
+
 std::unique_ptr<TPCharBuffer> TPCharBuffer::CreateForText(std::string_view Text) {
     return std::unique_ptr<TPCharBuffer>(new TPCharBuffer(Text));
 }
@@ -57,3 +59,5 @@ void TPCharBuffer::Reload() {
 void TPCharBuffer::ReplaceWord(const QString&) {
     Reload();
 }
+
+} // namespace spell

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+namespace spell {
+
 // A buffer over a string in the dictionary character set. It owns no source control, so it
 // keeps its own modified flag and replacing a word changes nothing.
 class TPCharBuffer : public TAbsBuffer {
@@ -29,3 +31,5 @@ protected:
 private:
     explicit TPCharBuffer(std::string_view text);
 };
+
+} // namespace spell

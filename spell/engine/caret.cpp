@@ -2,6 +2,8 @@
 
 #include "platform/core/editcontrol.h"
 
+namespace spell {
+
 CaretPos CaretPosition(const platform::EditControl& control) {
     const int line = control.lineFromChar(-1);
     // The start of that same line: the caret's own line may be another one when the selection
@@ -15,3 +17,5 @@ int CaretScreenY(const platform::EditControl& control) {
     const CaretPos caret = CaretPosition(control);
     return (caret.line - first) * control.lineHeight() + control.clientOriginScreenY();
 }
+
+} // namespace spell

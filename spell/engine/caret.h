@@ -4,6 +4,8 @@ namespace platform {
 class EditControl;
 }
 
+namespace spell {
+
 // Where the caret (or the start of the selection) is, both 0-based.
 struct CaretPos {
     int column = 0;
@@ -14,3 +16,5 @@ struct CaretPos {
 CaretPos CaretPosition(const platform::EditControl& control);
 // Screen Y of the caret's line, from the first visible line and the control's line height.
 int CaretScreenY(const platform::EditControl& control);
+
+} // namespace spell

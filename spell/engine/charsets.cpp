@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+namespace spell {
+
 namespace {
 
 constexpr char16_t Cp437High[128] = {
@@ -181,3 +183,5 @@ std::string DisplayToOem(const QString& word) {
 QString OemToDisplay(const std::string& word) {
     return oemToDisplayText(std::string_view(word).substr(0, MaxWordLength));
 }
+
+} // namespace spell

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace spell {
+
 // The two character sets of the spelling engine. The display set is what controls and dialogs
 // show: Unicode text restricted to what code page 1252 holds. The dictionary set is code page 437
 // bytes: buffers, dictionary files, the user dictionary and every lookup use it.
@@ -41,3 +43,5 @@ constexpr bool isWordChar(unsigned char code) {
 constexpr bool isDigitChar(unsigned char code) {
     return code >= 48 && code <= 57;
 }
+
+} // namespace spell

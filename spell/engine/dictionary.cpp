@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstring>
 
+namespace spell {
+
 namespace {
 
 bool instanceExists = false;
@@ -251,3 +253,5 @@ const unsigned char* TDictionary::findLetterPastBlock(std::uint32_t first, std::
 void TDictionary::throwCorrupt() {
     throw TEDictionaryCorrupt(corruptMessage);
 }
+
+} // namespace spell

@@ -16,6 +16,8 @@ namespace platform {
 class Prompts;
 }
 
+namespace spell {
+
 // The spelling dictionary: a read-only .DCT letter tree read one 512-byte block at a time, and
 // the user dictionary kept in memory and written back by Close. At most one exists at a time.
 //
@@ -143,3 +145,5 @@ private:
     bool userWordsChanged_ = false;
     std::uint32_t nodeCount_ = 0;
 };
+
+} // namespace spell

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace spell {
+
 // A second TDictionary while one exists.
 class TEDictionaryInUse : public std::runtime_error {
 public:
@@ -19,3 +21,5 @@ class TEDictionaryFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+} // namespace spell

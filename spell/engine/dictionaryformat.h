@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace spell {
+
 namespace dct {
 
 // Layout of a .DCT file: an 83-byte header, then 4-byte little-endian nodes of a letter tree.
@@ -67,3 +69,5 @@ constexpr TDictNode nodeAt(const unsigned char* p) {
 }
 
 } // namespace dct
+
+} // namespace spell

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace spell {
+
 namespace {
 
 qint64 copyFrom(const char* data, qint64 size, qint64 offset, char* to, qint64 length) {
@@ -85,3 +87,5 @@ std::unique_ptr<DictionarySource> memoryDictionarySource(QByteArray bytes) {
 std::unique_ptr<DictionarySource> fileDictionarySource(const QString& path) {
     return std::make_unique<FileSource>(path);
 }
+
+} // namespace spell

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <memory>
 
+namespace spell {
+
 // The bytes of a main dictionary, read on demand. Open's path overload wraps a file in one;
 // tests and the fuzzer hand over bytes in memory.
 class DictionarySource {
@@ -30,3 +32,5 @@ std::unique_ptr<DictionarySource> memoryDictionarySource(QByteArray bytes);
 // A file opened read-only, read through a guarded memory map when the system allows one (see
 // MapGuard), otherwise a block at a time. Throws TEDictionaryFileError when it cannot be opened.
 std::unique_ptr<DictionarySource> fileDictionarySource(const QString& path);
+
+} // namespace spell

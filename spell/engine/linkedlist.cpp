@@ -1,5 +1,7 @@
 #include "spell/engine/linkedlist.h"
 
+namespace spell {
+
 TLinkedList::~TLinkedList() {
     Clear();
 }
@@ -88,3 +90,5 @@ TLinkedListNode* TLinkedList::FindPrevious(const TLinkedListNode* node) const {
 TLinkedListNode* TLinkedList::GetNext(const TLinkedListNode* node) const {
     return node ? node->Next() : nullptr;
 }
+
+} // namespace spell

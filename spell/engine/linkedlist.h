@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace spell {
+
 // A singly linked list that owns its nodes. Nodes are handed in as unique_ptr and handed back
 // by Remove, so ownership is always visible; Count is kept alongside for constant-time size.
 class TLinkedListNode {
@@ -49,3 +51,5 @@ private:
     TLinkedListNode* tail = nullptr;
     int32_t count = 0;
 };
+
+} // namespace spell

@@ -3,6 +3,8 @@
 #include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
 
+namespace spell {
+
 namespace {
 
 // Writes the lookup form of `word` into `out` (room for MaxWordLength bytes); returns its length.
@@ -50,3 +52,5 @@ bool TDictionary::lookupMain(const char* form, int length) {
     }
     return false;
 }
+
+} // namespace spell

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+namespace spell {
+
 namespace {
 
 // One dictionary is open at a time; a few slots leave room for a test's extra sources.
@@ -115,3 +117,5 @@ MapGuard::~MapGuard() {
     slot.length.store(0);
     slot.begin.store(0);
 }
+
+} // namespace spell

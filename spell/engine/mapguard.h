@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <atomic>
 
+namespace spell {
+
 // Guards a read-only map of a file against the file being cut short under it (another program
 // writing it in place, a cp over it). Touching a page past the file's new end would stop the
 // process with SIGBUS; under a guard the fault instead turns the whole map into zero pages and
@@ -24,3 +26,5 @@ private:
     int slot_ = -1;
     const std::atomic<bool>* lost_ = nullptr;
 };
+
+} // namespace spell

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace spell {
+
 namespace {
 
 // The accented lower-case letters and their capitals (Latin-1, as in code page 1252).
@@ -68,3 +70,5 @@ QStringList FixSuggestions(const std::vector<std::string>& list, const QString& 
         result.append(MatchCase(OemToDisplay(entry), given));
     return result;
 }
+
+} // namespace spell

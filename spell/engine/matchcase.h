@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace spell {
+
 // Letter case of suggestions, in the display character set.
 
 // word (dictionary character set) with A-Z lower-cased and every other character unchanged.
@@ -23,3 +25,5 @@ QString MatchCase(const QString& s, const QString& given);
 // The entries (dictionary character set) converted to the display character set, each in the
 // letter case of given.
 QStringList FixSuggestions(const std::vector<std::string>& list, const QString& given);
+
+} // namespace spell

@@ -2,6 +2,8 @@
 
 #include "spell/engine/charsets.h"
 
+namespace spell {
+
 namespace {
 
 // The run scan of MatchRuns, on 1-based inclusive ranges. The first longest run wins; after a
@@ -73,3 +75,5 @@ int Similarity(std::string_view a, std::string_view b) {
         matcher.matchRuns(1, static_cast<int>(a.size()), 1, static_cast<int>(b.size()));
     return total * 100 / length;
 }
+
+} // namespace spell

@@ -2,6 +2,8 @@
 
 #include "spell/engine/charsets.h"
 
+namespace spell {
+
 namespace {
 
 // Digits by code page 1252 character; a-z are folded to capitals before the table is read.
@@ -81,3 +83,5 @@ std::string SoundCode(std::string_view word, bool pad) {
         code.resize(SoundCoder::CodeLength, '0');
     return code;
 }
+
+} // namespace spell

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace spell {
+
 // Sound code of a word in the dictionary character set: its first character (converted to the
 // display character set, A-Z upper-cased) followed by the digits of the consonants after it, at
 // most 4 characters. Vowels are dropped and a digit equal to the one kept just before it merges
@@ -28,3 +30,5 @@ private:
     std::array<char, CodeLength> chars{};
     std::uint8_t length = 0;
 };
+
+} // namespace spell

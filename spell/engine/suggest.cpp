@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace spell {
+
 namespace {
 
 constexpr int MaxSuggestions = 255;
@@ -41,3 +43,5 @@ QStringList GetSuggestions(TDictionary& dictionary, const QString& word, int max
     }
     return FixSuggestions(result, given);
 }
+
+} // namespace spell

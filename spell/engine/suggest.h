@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace spell {
+
 class TDictionary;
 
 // Suggestion lists of an open dictionary. Both take and give text in the display character set,
@@ -17,3 +19,5 @@ QStringList GetSuggestions(TDictionary& dictionary, const QString& word, int max
 // While a replacement is typed: the dictionary words that begin with text, in dictionary order;
 // text itself is never listed. The user dictionary takes no part.
 QStringList GetQuickSuggestions(TDictionary& dictionary, const QString& text, int max);
+
+} // namespace spell

@@ -2,6 +2,8 @@
 
 #include "spell/engine/dictionary.h"
 
+namespace spell {
+
 namespace {
 
 [[noreturn]] void corrupt() {
@@ -27,3 +29,5 @@ void SuggestWalkGuard::enterList(std::uint32_t first) {
     }
     path.push_back({first, first});
 }
+
+} // namespace spell

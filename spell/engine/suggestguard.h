@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace spell {
+
 class TDictionary;
 
 // Keeps a walk over the letter tree finite on a hostile file. In a tree every node is met at
@@ -31,3 +33,5 @@ private:
     std::uint64_t visits = 0;
     std::vector<ListOnPath> path;
 };
+
+} // namespace spell

@@ -6,6 +6,8 @@
 #include "spell/engine/soundcode.h"
 #include "spell/engine/suggestguard.h"
 
+namespace spell {
+
 TSuggestion::TSuggestion(std::string_view word, std::int16_t score)
     : word(word.substr(0, MaxWordLength)), score(score) {}
 
@@ -112,3 +114,5 @@ void TSuggestList::FindSuggestions(std::uint8_t max, std::string_view target) {
         return;
     Walk(*this, *dictionary).run();
 }
+
+} // namespace spell

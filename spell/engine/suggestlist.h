@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace spell {
+
 class TDictionary;
 
 // One sound-alike word and how similar it is to the misspelt word (0 to 100).
@@ -63,3 +65,5 @@ private:
     std::int16_t maxLength = 2;
     std::int16_t minLength = -2;
 };
+
+} // namespace spell

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace spell {
+
 namespace {
 
 constexpr int MaxSuggestions = 255;
@@ -86,3 +88,5 @@ QStringList GetQuickSuggestions(TDictionary& dictionary, const QString& text, in
         walk.collect(*first);
     return FixSuggestions(walk.result, given);
 }
+
+} // namespace spell

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace spell {
+
 namespace {
 
 QString unicodeForm(const std::string& word) {
@@ -123,3 +125,5 @@ std::vector<std::string> userDictionaryLines(const QByteArray& text) {
     }
     return lines;
 }
+
+} // namespace spell

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace spell {
+
 // The user dictionary's words (code page 437 bytes), sorted by the locale-aware comparison that
 // ignores letter case; an entry equal to one already there under that comparison is not added.
 class TUserWords {
@@ -40,3 +42,5 @@ private:
 
 // The lines of a user dictionary file.
 std::vector<std::string> userDictionaryLines(const QByteArray& text);
+
+} // namespace spell

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace spell {
+
 namespace {
 
 // The word as the user words compare it: letter case ignored for every letter, accented ones too
@@ -58,3 +60,5 @@ void TAbsBuffer::CountWords(int& Words, int& Unique, WordCountProgress& progress
     } while (!word.empty());
     Unique = static_cast<int>(listed.size());
 }
+
+} // namespace spell

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace spell {
+
 // What a word count shows while it runs (the Word Count window in the program).
 class WordCountProgress {
 public:
@@ -11,3 +13,5 @@ public:
     virtual bool isVisible() const = 0;
     virtual void update(int words, int uniqueWords) = 0;
 };
+
+} // namespace spell

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <cmath>
 
+using namespace spell;
+
 namespace {
 
 // A caption as shown: "&" marks the shortcut, "&&" is one "&".

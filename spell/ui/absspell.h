@@ -12,12 +12,15 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
-class TDictionary;
 class TEnterEdit;
 class TNewListBox;
 
 namespace platform {
 class EventPump;
+}
+
+namespace spell {
+class TDictionary;
 }
 
 // The controls that play the protocol's roles in a style. Buttons a style lacks stay null.
@@ -79,7 +82,7 @@ public:
     void RemoveGlyphs();
 
     // The open dictionary the lookups and suggestions use while a check runs; null otherwise.
-    void setDictionary(TDictionary* dictionary) { dictionary_ = dictionary; }
+    void setDictionary(spell::TDictionary* dictionary) { dictionary_ = dictionary; }
 
     // The handlers every style shares.
     void btnReplaceClick() { Action = saReplace; }
@@ -143,7 +146,7 @@ private:
     int captionWidth(const QWidget* widget) const;
 
     platform::EventPump& events_;
-    TDictionary* dictionary_ = nullptr;
+    spell::TDictionary* dictionary_ = nullptr;
     SpellDialogRoles roles_;
     std::vector<Placed> placed_;
     QSize designClient_;

@@ -2,6 +2,8 @@
 
 #include "spell/engine/charsets.h"
 
+using namespace spell;
+
 int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers & Qt::KeypadModifier;
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)

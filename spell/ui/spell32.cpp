@@ -24,6 +24,8 @@
 #include <QWidget>
 #include <memory>
 
+using namespace spell;
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

@@ -9,10 +9,7 @@
 #include <string>
 
 class QWidget;
-class TAbsBuffer;
 class TAbsSpellDialog;
-class TCEBuffer;
-class TDictionary;
 class TWordForm;
 
 namespace platform {
@@ -21,6 +18,12 @@ class EventPump;
 class Prompts;
 class System;
 } // namespace platform
+
+namespace spell {
+class TAbsBuffer;
+class TCEBuffer;
+class TDictionary;
+} // namespace spell
 
 // The spell-check component: walks the text of an edit control word by word, asks about each
 // unknown word in its modeless dialog, applies the answers, and says when it is done. While a
@@ -96,18 +99,19 @@ public:
 
 private:
     struct Question;
-    TSpellResult CheckBuffer(TCEBuffer& buffer, platform::EditControl& control);
+    TSpellResult CheckBuffer(spell::TCEBuffer& buffer, platform::EditControl& control);
     void makeDialog();
     void showDialog();
     void showPassing(const std::string& word);
     int waitForAnswer();
     void addWord(const std::string& word);
     // False when the text changed meanwhile and the word is no longer there.
-    bool replaceAsked(TCEBuffer& buffer, platform::EditControl& control, const Question& asked,
-                      const QString& replacement);
-    void resumeAfterEdit(TCEBuffer& buffer, platform::EditControl& control, const Question& asked);
+    bool replaceAsked(spell::TCEBuffer& buffer, platform::EditControl& control,
+                      const Question& asked, const QString& replacement);
+    void resumeAfterEdit(spell::TCEBuffer& buffer, platform::EditControl& control,
+                         const Question& asked);
     void showEndMessage(TSpellResult result);
-    TDictionary* dictionary() const;
+    spell::TDictionary* dictionary() const;
 
     QWidget* owner_;
     platform::Prompts& prompts_;

@@ -9,7 +9,7 @@ class QPushButton;
 
 // "Word Count": the running and final counts of a word count. Closing it (OK or the close box)
 // hides it, which stops a count that is still running.
-class TWordForm : public QDialog, public WordCountProgress {
+class TWordForm : public QDialog, public spell::WordCountProgress {
     Q_OBJECT
 public:
     explicit TWordForm(QWidget* owner);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace spell;
+
 namespace {
 
 bool wordCharAt(std::string_view text, int i) {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string_view>
 
+namespace spell {
 class TAbsBuffer;
+}
 
 // Finding a place of an old text again in the text an edit made of it. The edit is what lies
 // between the two texts' common beginning and common end.
@@ -27,4 +29,4 @@ private:
 
 // Sets the buffer (already holding `text`) so that its next word is the first one of `text`
 // ending after `position`.
-void seekWordEndingAfter(TAbsBuffer& buffer, std::string_view text, int position);
+void seekWordEndingAfter(spell::TAbsBuffer& buffer, std::string_view text, int position);

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+using namespace app;
+
 namespace {
 
 using Action = CommandLine::Action;

@@ -24,6 +24,8 @@
 
 namespace testsupport {
 
+using namespace app;
+
 // The main window as the document commands see it, around a real text control.
 class FakeDocumentWindow : public DocumentWindow {
 public:

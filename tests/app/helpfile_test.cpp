@@ -13,6 +13,8 @@
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
+using namespace app;
+
 namespace {
 
 // The help file as the build ships it beside the program.

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace app;
+
 // A main window over scripted services, with the settings held in memory. The program and the
 // user's data folder live in a fresh folder whose data folder holds an empty QuelmFile, so a start
 // with Autoload opens it without a word.

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+using namespace app;
+
 namespace {
 
 using platform::ShowMaximized;

@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 
+using namespace app;
+
 namespace {
 
 using platform::Answer;

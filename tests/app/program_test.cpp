@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using namespace app;
+
 namespace {
 
 TEST(ProgramTest, ProgramDirIsTheExecutablesFolderWithItsSeparator) {

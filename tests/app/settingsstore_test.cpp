@@ -6,6 +6,8 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+using namespace app;
+
 namespace {
 
 struct IntegerCase {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace app;
+
 namespace {
 
 struct RoundTrip {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace spell;
+
 namespace {
 
 struct ReadWord {

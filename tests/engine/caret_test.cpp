@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 TEST(Caret, PositionAndScreenYOfTheSelectionStart) {
     const struct {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 TEST(Charsets, CodePagesRoundTripEveryCode) {
     for (int code = 0; code < 256; ++code) {
         EXPECT_EQ(unicodeToCp437(cp437ToUnicode(code)), code) << code;

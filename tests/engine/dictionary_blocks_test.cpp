@@ -6,6 +6,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 using namespace dictionarytest;
 
 namespace {

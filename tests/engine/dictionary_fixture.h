@@ -17,6 +17,8 @@
 
 namespace dictionarytest {
 
+using namespace spell;
+
 // Code page 437 bytes for text written in the test sources.
 inline std::string oem(const char* utf8) {
     std::string out;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 using namespace dictionarytest;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 using namespace dictionarytest;
 using platform::Answer;
 using platform::Buttons;

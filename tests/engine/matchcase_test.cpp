@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 TEST(MatchCase, FollowsTheGivenWord) {
     const struct {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 TEST(Similarity, ScoresAsMatchRunsFindsRuns) {
     const struct {
         const char* name;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 namespace {
 
 // Records what the count showed.

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace spell;
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace spell;
 using testsupport::FakeEditControl;
 
 namespace spelltest {

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 namespace {
 
 class WPSpellDialogTest : public testing::Test {

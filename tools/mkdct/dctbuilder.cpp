@@ -5,6 +5,8 @@
 #include <deque>
 #include <stdexcept>
 
+using namespace spell;
+
 namespace {
 
 struct Item {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <variant>
 
+using namespace spell;
+
 namespace {
 
 std::variant<std::string, DropReason> dictionaryForm(const QString& line) {

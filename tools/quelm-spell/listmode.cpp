@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace spell;
+
 namespace {
 
 // Input is checked a run at a time so that memory stays bounded for any input. Each run is held

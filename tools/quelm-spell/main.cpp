@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace spell;
+
 namespace {
 
 constexpr int DefaultSuggestions = 10;

@@ -13,6 +13,8 @@
 #include <string>
 #include <unordered_set>
 
+using namespace spell;
+
 const char* const IspellBanner =
     "@(#) International Ispell Version 3.1.20 (but really quelm-spell " QUELM_VERSION ")\n";
 

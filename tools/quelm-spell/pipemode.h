@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+namespace spell {
 class TDictionary;
+}
 
 // The version line, as ispell prints it first; editors read the ispell version from its first
 // x.y.z (3.1.12 or later wanted) and this program's own after "but really".
@@ -17,5 +19,5 @@ extern const char* const IspellBanner;
 // first when it is given; added words are written on # only), ! and % switch terse mode (known
 // words not reported) on and off, ^ checks the rest of the line, + - ~ are accepted and
 // ignored. Returns false when the input cannot be read or the output written.
-bool runPipe(TDictionary& dictionary, int maxSuggestions, const QString& folderToMake,
+bool runPipe(spell::TDictionary& dictionary, int maxSuggestions, const QString& folderToMake,
              std::FILE* in, std::FILE* out);

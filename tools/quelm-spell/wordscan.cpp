@@ -3,6 +3,8 @@
 #include "spell/engine/bufferpchar.h"
 #include "spell/engine/charsets.h"
 
+using namespace spell;
+
 void scanCheckedWords(const QString& text, const std::function<void(const ScannedWord&)>& visit) {
     // One dictionary-set code per UTF-16 unit, so buffer positions index the text itself.
     const std::string oemText = displayToOemText(text);
