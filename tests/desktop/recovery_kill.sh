@@ -113,7 +113,7 @@ activate 'Save'
 sleep 0.3
 xdotool type --delay 10 -- "$work/docs/untitled.txt"
 xdotool key Return
-sleep 1
+for _ in $(seq 100); do [ -s "$work/docs/untitled.txt" ] && break; sleep 0.1; done
 printf 'Draft after kill, 5 EUR' >"$work/expected"
 expect_bytes "$work/docs/untitled.txt" "$work/expected" "untitled"
 xdotool key F12
