@@ -22,6 +22,7 @@
 #include "edit/statusline.h"
 #include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
+#include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
 
 #include <QAction>
@@ -84,6 +85,9 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     applySpellDlg1Settings(
         *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));
     commandState_->setKeyboardKeeper([this] { return SpellDlg1->isChecking(); });
+    spellAsYouType_ = std::make_unique<SpellAsYouType>(*MainMemo(), *SpellDlg1, services_.prompts);
+    connect(spellAsYouType_.get(), &SpellAsYouType::stopped, this,
+            [this] { setChecked("mnuSpellAsYouType", false); });
     connectCommands();
     connectMemo();
     FormCreate();
@@ -191,6 +195,8 @@ void TMainQuelm95::applySettings() {
     setTextFont(*MainMemo(), settings_.fontname, settings_.fontsize,
                 colorFromWindowsRgb(settings_.forecolor));
     setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
+    setChecked("mnuSpellAsYouType",
+               settings_.spellAsYouType && spellAsYouType_->setOn(settings_.spellAsYouType));
 }
 
 void TMainQuelm95::chooseFirstWindowState() {
@@ -286,6 +292,7 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.statusbar = checked("mnuStatusbar");
     s.headerFooter = checked("mnuHeaderFooter");
     s.launchMinimized = checked("mnuLaunchMinimized");
+    s.spellAsYouType = checked("mnuSpellAsYouType");
     s.backcolor = windowsRgbFromColor(textBackground(*MainMemo()));
     s.forecolor = windowsRgbFromColor(textColor(*MainMemo()));
     s.fontsize = MainMemo()->font().pointSize();

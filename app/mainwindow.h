@@ -28,6 +28,7 @@ class QuelmFile;
 class AutoBackup;
 class FileDrop;
 class TSpellDlg;
+class SpellAsYouType;
 
 // The main window. Construction runs the start-up core; closing writes the settings. Command
 // handlers are thin: each hands its work to the collaborator that owns it.
@@ -52,6 +53,7 @@ public:
     QString helpFilePath() const { return HelpFilePath; }
     bool isParked() const { return parked_; }
     TSpellDlg* spellDlg1() const { return SpellDlg1; }
+    SpellAsYouType& spellAsYouType() const { return *spellAsYouType_; }
 
     QTimer* ClockTimer;
     QTimer* BackupTimer;
@@ -128,6 +130,7 @@ private:
     void mnuColorHintsClick();
     void mnuOpenAllFilesClick();
     void mnuWordWrapClick();
+    void mnuSpellAsYouTypeClick();
     void mnuToolbarClick();
     void mnuStatusbarClick();
     void mnuContentsClick();
@@ -183,6 +186,7 @@ private:
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
     TSpellDlg* SpellDlg1 = nullptr;
+    std::unique_ptr<SpellAsYouType> spellAsYouType_;
 
     QString ProgramDir;
     QString HelpFilePath;

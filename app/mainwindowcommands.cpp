@@ -1,7 +1,8 @@
 // The main window's command handlers. Each is one delegation to the collaborator that owns the
 // command; until that collaborator is wired a handler does nothing. Check items (Add Title &
-// PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Toolbar, Statusbar) are
-// checkable actions: their check mark has already flipped when the handler runs.
+// PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Check Spelling As You
+// Type, Toolbar, Statusbar) are checkable actions: their check mark has already flipped when the
+// handler runs.
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/commands.h"
@@ -12,9 +13,10 @@
 #include "edit/commandstate.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
-#include "edit/statusline.h"
 #include "edit/printing.h"
+#include "edit/statusline.h"
 #include "platform/memoedit.h"
+#include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
 
 #include <QAction>
@@ -67,6 +69,7 @@ void TMainQuelm95::connectCommands() {
         {"mnuColorHints", &TMainQuelm95::mnuColorHintsClick},
         {"mnuOpenAllFiles", &TMainQuelm95::mnuOpenAllFilesClick},
         {"mnuWordWrap", &TMainQuelm95::mnuWordWrapClick},
+        {"mnuSpellAsYouType", &TMainQuelm95::mnuSpellAsYouTypeClick},
         {"mnuToolbar", &TMainQuelm95::mnuToolbarClick},
         {"mnuStatusbar", &TMainQuelm95::mnuStatusbarClick},
         {"mnuContents", &TMainQuelm95::mnuContentsClick},
@@ -116,7 +119,10 @@ void TMainQuelm95::connectCommands() {
 void TMainQuelm95::connectMemo() {
     platform::MemoEdit* memo = MainMemo();
     connect(memo, &platform::MemoEdit::contextMenuRequested, commands_->popup(),
-            [this](const QPoint& at) { commands_->popup()->popup(at); });
+            [this](const QPoint& at) {
+                spellAsYouType_->preparePopup(*commands_->popup(), at);
+                commands_->popup()->popup(at);
+            });
     connect(memo, &QPlainTextEdit::textChanged, this, &TMainQuelm95::MemoChange);
     connect(memo, &QPlainTextEdit::selectionChanged, this, &TMainQuelm95::MainMemoSelectionChange);
     connect(memo, &platform::MemoEdit::mouseMoved, this, &TMainQuelm95::MemoMouseMove);
@@ -270,6 +276,10 @@ void TMainQuelm95::mnuColorHintsClick() {
 }
 void TMainQuelm95::mnuWordWrapClick() {
     appearance_->mnuWordWrapClick();
+}
+void TMainQuelm95::mnuSpellAsYouTypeClick() {
+    if (!spellAsYouType_->setOn(checked("mnuSpellAsYouType")))
+        setChecked("mnuSpellAsYouType", false);
 }
 void TMainQuelm95::mnuToolbarClick() {
     appearance_->mnuToolbarClick();

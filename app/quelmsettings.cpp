@@ -73,6 +73,7 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     read(store, s, PrintButtonSwap);
     read(store, s, ForceMonoColor);
     read(store, s, BackupInterval);
+    read(store, s, SpellAsYouType);
     if (sectionFound)
         *sectionFound = found;
     return s;
@@ -94,6 +95,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
         processEvents();
     writeAll(store, s, LaunchMinimized, MaximizedOnExit, Backcolor, Forecolor, Fontsize, Fontname,
              OpenAllFiles, Fontstyle);
+    write(store, s, SpellAsYouType);
     store.close();
 }
 

@@ -144,6 +144,7 @@ TEST(HelpFile, GivesEverySettingWithItsDefault) {
         {entries::PrintButtonSwap.name, text(d.*entries::PrintButtonSwap.field)},
         {entries::ForceMonoColor.name, text(d.*entries::ForceMonoColor.field)},
         {entries::BackupInterval.name, text(d.*entries::BackupInterval.field)},
+        {entries::SpellAsYouType.name, text(d.*entries::SpellAsYouType.field)},
     };
     const auto rows = tableRows(readHelp(), QStringLiteral("settings"));
     for (const auto& [entry, value] : expected) {

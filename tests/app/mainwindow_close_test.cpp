@@ -13,9 +13,9 @@ using platform::Buttons;
 using platform::MessageKind;
 
 const QStringList nonGeometryWriteOrder = {
-    "WordWrap",        "Autoload",        "Toolbar",   "Statusbar", "HeaderFooter",
-    "LaunchMinimized", "MaximizedOnExit", "Backcolor", "Forecolor", "Fontsize",
-    "Fontname",        "OpenAllFiles",    "Fontstyle"};
+    "WordWrap",        "Autoload",        "Toolbar",   "Statusbar",     "HeaderFooter",
+    "LaunchMinimized", "MaximizedOnExit", "Backcolor", "Forecolor",     "Fontsize",
+    "Fontname",        "OpenAllFiles",    "Fontstyle", "SpellAsYouType"};
 
 TEST_F(MainWindowTest, ClosingWritesEveryEntryInOrder) {
     run();
@@ -27,7 +27,7 @@ TEST_F(MainWindowTest, ClosingWritesEveryEntryInOrder) {
         {"Toolbar", "1"},         {"Statusbar", "1"},       {"HeaderFooter", "1"},
         {"LaunchMinimized", "0"}, {"MaximizedOnExit", "0"}, {"Backcolor", "16777215"},
         {"Forecolor", "0"},       {"Fontsize", "10"},       {"Fontname", "Arial"},
-        {"OpenAllFiles", "1"},    {"Fontstyle", "1"}};
+        {"OpenAllFiles", "1"},    {"Fontstyle", "1"},       {"SpellAsYouType", "0"}};
     for (const auto& [entry, value] : values)
         EXPECT_EQ(stored(entry), value) << entry;
     EXPECT_EQ(settings.flushes(), 1);
@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, WriteFailureWarnsOnceStopsWritingAndStillCloses) {
     const Case cases[] = {
         {"firstWrite", 1, false, 0},
         {"fifthWrite", 5, false, 4},
-        {"flush", 0, true, 17},
+        {"flush", 0, true, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, WriteFailureWarnsOnceStopsWritingAndStillCloses) {
         EXPECT_TRUE(w.close());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(int(failing.writes().size()), c.written);
-        EXPECT_EQ(failing.writeAttempts(), c.flushFails ? 17 : c.failFrom);
+        EXPECT_EQ(failing.writeAttempts(), c.flushFails ? 18 : c.failFrom);
         EXPECT_EQ(h.calls().size(), 1u);
         prompts.verify();
     }
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindowLikeTheCloseBox) {
     w->show();
     item(*w, "mnuExit")->trigger();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(writtenEntries().size(), 17);
+    EXPECT_EQ(writtenEntries().size(), 18);
 }
 
 } // namespace
