@@ -84,7 +84,7 @@ bool SpellAsYouType::setOn(bool on) {
         idle_.stop();
         reopen_.stop();
         forgetAll();
-        shown_.clear();
+        shown_.reset();
         memo_.setExtraSelections({});
         try {
             spell_.releaseDictionary();
@@ -125,7 +125,7 @@ void SpellAsYouType::restart() {
     if (TDictionary* dictionary = spell_.heldDictionary())
         files_ = filesOf(*dictionary);
     forgetAll();
-    shown_.clear();
+    shown_.reset();
     blockCount_ = memo_.document()->blockCount();
     idleFrom_ = 0;
     scheduleShow();
@@ -234,7 +234,7 @@ void SpellAsYouType::showVisible() {
         fail(error);
         return;
     }
-    if (visible == shown_)
+    if (shown_ == visible)
         return;
     shown_ = visible;
     QList<QTextEdit::ExtraSelection> selections;
@@ -284,6 +284,6 @@ void SpellAsYouType::dropKnownWords() {
         fail(error);
         return;
     }
-    shown_.clear();
+    shown_.reset();
     scheduleShow();
 }

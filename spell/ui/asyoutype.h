@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 #include <string>
 
 class QMenu;
@@ -83,5 +84,6 @@ private:
     QTimer idle_;
     QTimer reopen_;
     QList<QPointer<QAction>> added_;
-    QList<QPair<int, int>> shown_;
+    // The underlines shown, none when they are to be made again.
+    std::optional<QList<QPair<int, int>>> shown_;
 };
