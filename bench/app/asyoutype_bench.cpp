@@ -131,7 +131,7 @@ void BM_Load(benchmark::State& state) {
             quelm.checkAll();
     }
     state.counters["characters"] = quelm.memo().textLength();
-    state.counters["underlined_in_view"] = double(quelm.memo().extraSelections().size());
+    state.counters["underlined_in_view"] = double(quelm.checker().underlines().size());
 }
 BENCHMARK(BM_Load)
     ->ArgNames({"underline", "whole"})
@@ -158,7 +158,7 @@ void BM_TypeAtEnd(benchmark::State& state) {
     quelm.memo().setText(proseText(TextLength - TypedKeys - TypedKeys / 10));
     quelm.showText();
     quelm.checkAll();
-    quelm.memo().setSelection(-1, -1);
+    quelm.memo().moveCursor(QTextCursor::End);
     quelm.showText();
     // Known words and misspellings alike, a line at a time.
     const QString typed = QStringLiteral("the quick brown fox jumsp over teh lazy dog and cat\n");

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTimer>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ public:
     // Whether every line of the text has been checked.
     bool isComplete() const { return on_ && !idle_.isActive(); }
 
+    // The words underlined in view.
+    QList<QTextCursor> underlines() const;
+
     // Puts the suggestions for the underlined word at `globalPos`, "Add to Dictionary",
     // "Ignore All" and a separator at the top of `menu`; elsewhere the menu stays as it is.
     // The items go again when the menu has closed.
@@ -55,6 +59,7 @@ private:
     void forgetFrom(const QTextBlock& first, const QTextBlock& last);
     void forgetAll();
     void scheduleShow();
+    void paintUnderlines(const QRect& area);
     // The underlines of the lines in view, checking those not checked yet.
     void showVisible();
     void checkWhenIdle();
@@ -86,4 +91,24 @@ private:
     QList<QPointer<QAction>> added_;
     // The underlines shown, none when they are to be made again.
     std::optional<QList<QPair<int, int>>> shown_;
+
+public:
+    // Where a word's wave goes in its line's layout: on two lines when the word wraps.
+    struct WaveSpan {
+        int lineNumber = -1;
+        qreal x0 = 0;
+        qreal x1 = 0;
+        qreal bottom = 0;
+    };
+    // A word underlined in view; its spans hold while its line keeps the length they had.
+    struct Underline {
+        QTextCursor word;
+        int blockLength = -1;
+        WaveSpan first;
+        WaveSpan second;
+    };
+
+private:
+    QList<Underline> underlines_;
+    bool painting_ = false;
 };

@@ -45,10 +45,8 @@ protected:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         QStringList words;
-        for (const auto& selection : memo->extraSelections()) {
-            EXPECT_EQ(selection.format.underlineStyle(), QTextCharFormat::WaveUnderline);
-            words << selection.cursor.selectedText();
-        }
+        for (const QTextCursor& word : window->spellAsYouType().underlines())
+            words << word.selectedText();
         return words;
     }
     // Right-clicks the first `word` of the text; the texts of the popup menu's items.
@@ -180,8 +178,16 @@ TEST_F(AsYouTypeTest, AnotherLanguageChecksTheTextAgain) {
 TEST_F(AsYouTypeTest, TurnedOffThereIsNoUnderlineAndThePopupIsTheSeeds) {
     setText("the catx sat");
     ASSERT_EQ(underlined(), QStringList({"catx"}));
+    // Underlines are no edit: the text's revision and the undo history stay.
+    const quint64 revision = memo->revision();
     item(*window, "mnuSpellAsYouType")->trigger();
     EXPECT_EQ(underlined(), QStringList());
+    item(*window, "mnuSpellAsYouType")->trigger();
+    EXPECT_EQ(underlined(), QStringList({"catx"}));
+    item(*window, "mnuSpellAsYouType")->trigger();
+    EXPECT_EQ(memo->revision(), revision);
+    memo->undo();
+    EXPECT_EQ(memo->text(), "");
     EXPECT_EQ(rightClick("catx"), seedPopup);
     popup()->hide();
     EXPECT_EQ(window->spellDlg1()->heldDictionary(), nullptr);
