@@ -115,6 +115,8 @@ constexpr ItemDef settingsItems[] = {
      InitState::Normal, true},
     {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text",
      InitState::Normal, true},
+    {"mnuSpellAsYouType", "Check Spelling As &You Type", "",
+     "Underline words the dictionary does not know while you type", InitState::Normal, true},
     Separator,
     {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen", InitState::Checked,
      true},

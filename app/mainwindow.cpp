@@ -24,6 +24,7 @@
 #include "edit/statusline.h"
 #include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
+#include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
 
 #include <QAction>
@@ -91,6 +92,9 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
         *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));
     spellChoice_ = new SpellChoice(*commands_, *SpellDlg1, this);
     commandState_->setKeyboardKeeper([this] { return SpellDlg1->isChecking(); });
+    spellAsYouType_ = std::make_unique<SpellAsYouType>(*MainMemo(), *SpellDlg1, services_.prompts);
+    connect(spellAsYouType_.get(), &SpellAsYouType::stopped, this,
+            [this] { setChecked("mnuSpellAsYouType", false); });
     connectCommands();
     connectMemo();
     FormCreate();
@@ -202,6 +206,8 @@ void TMainQuelm95::applySettings() {
                 colorFromWindowsRgb(settings_.forecolor));
     setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
     spellChoice_->apply(settings_.spellLanguage, settings_.spellDialogStyle);
+    setChecked("mnuSpellAsYouType",
+               settings_.spellAsYouType && spellAsYouType_->setOn(settings_.spellAsYouType));
 }
 
 void TMainQuelm95::chooseFirstWindowState() {
@@ -300,6 +306,7 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.headerFooter = checked("mnuHeaderFooter");
     s.launchMinimized = checked("mnuLaunchMinimized");
     s.recoverUnsaved = checked("mnuRecoverUnsaved");
+    s.spellAsYouType = checked("mnuSpellAsYouType");
     s.backcolor = windowsRgbFromColor(textBackground(*MainMemo()));
     s.forecolor = windowsRgbFromColor(textColor(*MainMemo()));
     s.fontsize = MainMemo()->font().pointSize();

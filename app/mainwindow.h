@@ -19,6 +19,7 @@ class EditCommands;
 class FindReplace;
 class StatusLine;
 } // namespace edit
+class SpellAsYouType;
 class TSpellDlg;
 
 namespace app {
@@ -57,6 +58,7 @@ public:
     QString helpFilePath() const { return HelpFilePath; }
     bool isParked() const { return parked_; }
     TSpellDlg* spellDlg1() const { return SpellDlg1; }
+    SpellAsYouType& spellAsYouType() const { return *spellAsYouType_; }
 
     QTimer* ClockTimer;
     QTimer* BackupTimer;
@@ -133,6 +135,7 @@ private:
     void mnuColorHintsClick();
     void mnuOpenAllFilesClick();
     void mnuWordWrapClick();
+    void mnuSpellAsYouTypeClick();
     void mnuToolbarClick();
     void mnuStatusbarClick();
     void mnuRecoverUnsavedClick();
@@ -181,6 +184,7 @@ private:
     TSpellDlg* SpellDlg1 = nullptr;
     std::unique_ptr<Recovery> recovery_;
     SpellChoice* spellChoice_ = nullptr;
+    std::unique_ptr<SpellAsYouType> spellAsYouType_;
 
     QString ProgramDir;
     QString HelpFilePath;

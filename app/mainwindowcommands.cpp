@@ -1,7 +1,8 @@
 // The main window's command handlers. Each is one delegation to the collaborator that owns the
 // command; until that collaborator is wired a handler does nothing. Check items (Add Title &
-// PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Toolbar, Statusbar) are
-// checkable actions: their check mark has already flipped when the handler runs.
+// PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Check Spelling As You
+// Type, Toolbar, Statusbar) are checkable actions: their check mark has already flipped when the
+// handler runs.
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/commands.h"
@@ -16,6 +17,7 @@
 #include "edit/printing.h"
 #include "edit/statusline.h"
 #include "platform/memoedit.h"
+#include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
 
 #include <QAction>
@@ -70,6 +72,7 @@ void TMainQuelm95::connectCommands() {
         {"mnuColorHints", &TMainQuelm95::mnuColorHintsClick},
         {"mnuOpenAllFiles", &TMainQuelm95::mnuOpenAllFilesClick},
         {"mnuWordWrap", &TMainQuelm95::mnuWordWrapClick},
+        {"mnuSpellAsYouType", &TMainQuelm95::mnuSpellAsYouTypeClick},
         {"mnuToolbar", &TMainQuelm95::mnuToolbarClick},
         {"mnuStatusbar", &TMainQuelm95::mnuStatusbarClick},
         {"mnuRecoverUnsaved", &TMainQuelm95::mnuRecoverUnsavedClick},
@@ -121,7 +124,10 @@ void TMainQuelm95::connectCommands() {
 void TMainQuelm95::connectMemo() {
     platform::MemoEdit* memo = MainMemo();
     connect(memo, &platform::MemoEdit::contextMenuRequested, commands_->popup(),
-            [this](const QPoint& at) { commands_->popup()->popup(at); });
+            [this](const QPoint& at) {
+                spellAsYouType_->preparePopup(*commands_->popup(), at);
+                commands_->popup()->popup(at);
+            });
     memo->setWindowShortcuts(Commands::mainMenuShortcuts());
     // Shift+Del, Ctrl+Ins and Shift+Ins are the same commands as the menu's.
     connect(memo, &platform::MemoEdit::cutRequested, this, &TMainQuelm95::mnuCutClick);
@@ -271,6 +277,10 @@ void TMainQuelm95::mnuColorHintsClick() {
 }
 void TMainQuelm95::mnuWordWrapClick() {
     appearance_->mnuWordWrapClick();
+}
+void TMainQuelm95::mnuSpellAsYouTypeClick() {
+    if (!spellAsYouType_->setOn(checked("mnuSpellAsYouType")))
+        setChecked("mnuSpellAsYouType", false);
 }
 void TMainQuelm95::mnuToolbarClick() {
     appearance_->mnuToolbarClick();

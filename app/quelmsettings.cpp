@@ -87,6 +87,7 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     read(store, s, BackupInterval);
     readCode(store, s, SpellLanguage, SpellLanguageCount);
     readCode(store, s, SpellDialogStyle, SpellDialogStyleCount);
+    read(store, s, SpellAsYouType);
     if (sectionFound)
         *sectionFound = found;
     return s;
@@ -108,6 +109,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
     writeAll(store, s, LaunchMinimized, MaximizedOnExit, Backcolor, Forecolor, Fontsize, Fontname,
              OpenAllFiles, Fontstyle, RecoverUnsaved);
     writeAll(store, s, SpellLanguage, SpellDialogStyle);
+    write(store, s, SpellAsYouType);
     store.close();
 }
 

@@ -22,6 +22,7 @@ struct QuelmSettings {
     bool headerFooter = true;
     bool launchMinimized = false;
     bool maximizedOnExit = false;
+    bool spellAsYouType = false;
     // Filter index of the open dialog: 1 text files, 2 all files, 3 HTML files.
     int openAllFiles = 1;
     // 0 regular, 1 bold, 2 italic, 3 bold and italic; other codes read as bold.
@@ -68,6 +69,8 @@ inline constexpr SettingEntry<bool> LaunchMinimized{"LaunchMinimized",
                                                     &QuelmSettings::launchMinimized};
 inline constexpr SettingEntry<bool> MaximizedOnExit{"MaximizedOnExit",
                                                     &QuelmSettings::maximizedOnExit};
+inline constexpr SettingEntry<bool> SpellAsYouType{"SpellAsYouType",
+                                                   &QuelmSettings::spellAsYouType};
 inline constexpr SettingEntry<int> OpenAllFiles{"OpenAllFiles", &QuelmSettings::openAllFiles};
 inline constexpr SettingEntry<int> Fontstyle{"Fontstyle", &QuelmSettings::fontstyle};
 inline constexpr SettingEntry<int> Backcolor{"Backcolor", &QuelmSettings::backcolor};

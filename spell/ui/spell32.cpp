@@ -12,6 +12,7 @@
 #include "spell/ui/absspell.h"
 #include "spell/ui/dictionarypath.h"
 #include "spell/ui/mspell.h"
+#include "spell/ui/shareddictionary.h"
 #include "spell/ui/spelltexts.h"
 #include "spell/ui/w96spell.h"
 #include "spell/ui/wordform.h"
@@ -31,12 +32,6 @@ using platform::Buttons;
 using platform::MessageKind;
 
 namespace {
-
-// One dictionary for the whole program: the engine allows no second one.
-std::unique_ptr<TDictionary>& sharedDictionary() {
-    static std::unique_ptr<TDictionary> dictionary;
-    return dictionary;
-}
 
 // How long the check may pass over known words before it lets events through.
 constexpr qint64 PassSliceMs = 10;
@@ -96,14 +91,12 @@ TSpellDlg::TSpellDlg(QWidget* owner, platform::Prompts& prompts, platform::Event
 
 TSpellDlg::~TSpellDlg() {
     delete dialog_;
+    SharedDictionary& shared = SharedDictionary::instance();
+    shared.setKept(false);
     try {
-        if (auto& dictionary = sharedDictionary()) {
-            if (dictionary->IsOpen())
-                dictionary->Close();
-            dictionary.reset();
-        }
+        shared.close();
     } catch (const std::exception&) {
-        sharedDictionary().reset();
+        shared.discard();
     }
 }
 
@@ -116,7 +109,7 @@ TWordForm* TSpellDlg::wordForm() const {
 }
 
 TDictionary* TSpellDlg::dictionary() const {
-    return sharedDictionary().get();
+    return SharedDictionary::instance().get();
 }
 
 void TSpellDlg::makeDialog() {
@@ -144,10 +137,41 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
     makeDialog();
 }
 
+void TSpellDlg::SetDictionaryName(const QString& value) {
+    const bool changed = value != DictionaryName_;
+    DictionaryName_ = value;
+    if (changed)
+        emit dictionaryChanged();
+}
+
+void TSpellDlg::SetDictionaryPath(const QString& value) {
+    const bool changed = value != DictionaryPath_;
+    DictionaryPath_ = value;
+    if (changed)
+        emit dictionaryChanged();
+}
+
 void TSpellDlg::SetDictionaryType(TLanguages value) {
+    const bool changed = value != DictionaryType_;
     DictionaryType_ = value;
     if (value == lgSpanish)
         AccentIcons_ = AccentIcons_ | acSpanish;
+    if (changed)
+        emit dictionaryChanged();
+}
+
+void TSpellDlg::SetUserDictionary(const QString& value) {
+    const bool changed = value != UserDictionary_;
+    UserDictionary_ = value;
+    if (changed)
+        emit dictionaryChanged();
+}
+
+void TSpellDlg::SetUserDictionaryFolder(const QString& value) {
+    const bool changed = value != UserDictionaryFolder_;
+    UserDictionaryFolder_ = value;
+    if (changed)
+        emit dictionaryChanged();
 }
 
 void TSpellDlg::SetLabelLanguage(TLanguages value) {
@@ -179,26 +203,54 @@ bool TSpellDlg::LoadDictionary() {
             spelltexts::LanguageName(DictionaryType_).toUpper() + QStringLiteral(".DCT");
     DictionaryPath_ =
         resolveDictionaryPath(DictionaryPath_, system_.executablePath(), DictionaryName_);
-    auto& shared = sharedDictionary();
-    if (!shared)
-        shared = std::make_unique<TDictionary>(prompts_);
+    const QString dictionaryFile = DictionaryPath_ + DictionaryName_;
+    const QString key = dictionaryFile + u'\n' + UserDictionaryFolder_ + UserDictionary_;
+    SharedDictionary& shared = SharedDictionary::instance();
+    if (shared.isOpenFor(key))
+        return true;
+    TDictionary& dictionary = shared.make(prompts_);
     bool opened = false;
     try {
-        const QString dictionaryFile = DictionaryPath_ + DictionaryName_;
         if (UserDictionaryFolder_.isEmpty()) {
-            opened = shared->Open(dictionaryFile, UserDictionary_);
+            opened = dictionary.Open(dictionaryFile, UserDictionary_);
         } else if (QFileInfo(dictionaryFile).isFile()) {
-            shared->Open(fileDictionarySource(dictionaryFile),
-                         UserDictionaryFolder_ + QFileInfo(UserDictionary_).fileName());
+            dictionary.Open(fileDictionarySource(dictionaryFile),
+                            UserDictionaryFolder_ + QFileInfo(UserDictionary_).fileName());
             opened = true;
         }
     } catch (...) {
-        shared.reset();
+        shared.discard();
         throw;
     }
-    if (!opened)
-        shared.reset();
+    if (opened)
+        shared.opened(key);
+    else
+        shared.discard();
     return opened;
+}
+
+bool TSpellDlg::holdDictionary() {
+    if (!LoadDictionary())
+        return false;
+    SharedDictionary::instance().setKept(true);
+    return true;
+}
+
+void TSpellDlg::releaseDictionary() {
+    SharedDictionary& shared = SharedDictionary::instance();
+    shared.setKept(false);
+    if (!checking_)
+        shared.close();
+}
+
+TDictionary* TSpellDlg::heldDictionary() const {
+    TDictionary* dict = dictionary();
+    return SharedDictionary::instance().kept() && dict && dict->IsOpen() ? dict : nullptr;
+}
+
+void TSpellDlg::skipAll(const std::string& word) {
+    remembered_.skipAll(word);
+    emit knownWordsChanged();
 }
 
 bool TSpellDlg::OpenDictionary() {
@@ -217,10 +269,11 @@ void TSpellDlg::FinishCheck() {
         dialog_->hide();
         dialog_->setDictionary(nullptr);
     }
-    // Freed even when closing fails; the failure still goes on to the caller.
-    const std::unique_ptr<TDictionary> dictionary = std::move(sharedDictionary());
-    if (dictionary && dictionary->IsOpen())
-        dictionary->Close();
+    SharedDictionary& shared = SharedDictionary::instance();
+    if (shared.kept())
+        shared.endUse();
+    else
+        shared.close();
 }
 
 void TSpellDlg::ShiftDialog(int y) {
@@ -280,6 +333,7 @@ TSpellResult TSpellDlg::CheckEdit(platform::EditControl& control) {
             control.setSelection(before.start, before.end);
         control.setHideSelection(hideSelection);
         checking_ = false;
+        emit checkEnded();
     });
     try {
         TCEBuffer buffer(control);
@@ -400,15 +454,14 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
             dialog_->activateWindow();
             dialog_->FocusReplacement();
         } else if (answer == saSkipAll) {
-            remembered_.skipAll(word);
+            skipAll(word);
         }
         if (!replaced && control.revision() != asked.revision)
             resumeAfterEdit(buffer, control, asked);
         dialog_->ClearSuggestions();
     }
 
-    if (dictionary() && dictionary()->IsOpen())
-        dictionary()->Close();
+    SharedDictionary::instance().endUse();
     dialog_->setDictionary(nullptr);
     const TSpellResult result = cancelled             ? srCancelled
                                 : replacementAnswered ? srComplete
@@ -466,8 +519,10 @@ void TSpellDlg::addWord(const std::string& word) {
     }
     if (!ConfirmAdd_ ||
         prompts_.message(MessageKind::Confirmation, spelltexts::AddQuestion(LabelLanguage_, shown),
-                         Buttons::YesNo) == Answer::Yes)
+                         Buttons::YesNo) == Answer::Yes) {
         dict.AddWord(word);
+        emit knownWordsChanged();
+    }
 }
 
 void TSpellDlg::showEndMessage(TSpellResult result) {

@@ -49,9 +49,9 @@ public:
     // under way ends first.
     void SetDialogStyle(TDialogTypes value);
     QString DictionaryName() const { return DictionaryName_; }
-    void SetDictionaryName(const QString& value) { DictionaryName_ = value; }
+    void SetDictionaryName(const QString& value);
     QString DictionaryPath() const { return DictionaryPath_; }
-    void SetDictionaryPath(const QString& value) { DictionaryPath_ = value; }
+    void SetDictionaryPath(const QString& value);
     TLanguages DictionaryType() const { return DictionaryType_; }
     void SetDictionaryType(TLanguages value);
     TLanguages LabelLanguage() const { return LabelLanguage_; }
@@ -62,11 +62,11 @@ public:
     int HelpContext() const { return HelpContext_; }
     void SetHelpContext(int value);
     QString UserDictionary() const { return UserDictionary_; }
-    void SetUserDictionary(const QString& value) { UserDictionary_ = value; }
+    void SetUserDictionary(const QString& value);
     // Where the user dictionary lives, with its trailing separator; empty (the default) for beside
     // the main dictionary. The program keeps it in the user's data folder, where it can write.
     QString UserDictionaryFolder() const { return UserDictionaryFolder_; }
-    void SetUserDictionaryFolder(const QString& value) { UserDictionaryFolder_ = value; }
+    void SetUserDictionaryFolder(const QString& value);
     bool ShowGlyphs() const { return ShowGlyphs_; }
     void SetShowGlyphs(bool value) { ShowGlyphs_ = value; }
     bool ConfirmAdd() const { return ConfirmAdd_; }
@@ -94,6 +94,25 @@ public:
     bool LoadDictionary();
     bool OpenDictionary();
     void FinishCheck();
+
+    // Keeps the shared dictionary open between checks, for the underline of unknown words; a
+    // check then uses it as it is and leaves it open. False when it cannot be opened.
+    bool holdDictionary();
+    // Lets it close: now, or when the running check ends.
+    void releaseDictionary();
+    // The dictionary while it is held open, otherwise null.
+    spell::TDictionary* heldDictionary() const;
+    // Skip All: the word is not asked about again in this run of the program.
+    void skipAll(const std::string& word);
+
+signals:
+    // The dictionary, its language or the user dictionary to use changed.
+    void dictionaryChanged();
+    // A word was added to the user dictionary or skipped for this run.
+    void knownWordsChanged();
+    void checkEnded();
+
+public:
     // Keeps the dialog off the line at screen y (0: unknown, nothing moves).
     void ShiftDialog(int y);
 

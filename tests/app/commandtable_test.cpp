@@ -92,6 +92,8 @@ const std::vector<MenuRows> expectedMenus = {
        "Keep unsaved text safe to restore after a crash", 'C'},
       {"mnuOpenAllFiles", "Open &Any File", "", "Set open dialog to display all file extensions"},
       {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text"},
+      {"mnuSpellAsYouType", "Check Spelling As &You Type", "",
+       "Underline words the dictionary does not know while you type"},
       sep,
       {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen", 'C'},
       {"mnuStatusbar", "&Statusbar", "", "Add or remove status bar at bottom of screen", 'C'},

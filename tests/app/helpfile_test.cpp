@@ -151,6 +151,7 @@ TEST(HelpFile, GivesEverySettingWithItsDefault) {
         {entries::BackupInterval.name, text(d.*entries::BackupInterval.field)},
         {entries::SpellLanguage.name, text(d.*entries::SpellLanguage.field)},
         {entries::SpellDialogStyle.name, text(d.*entries::SpellDialogStyle.field)},
+        {entries::SpellAsYouType.name, text(d.*entries::SpellAsYouType.field)},
     };
     const auto rows = tableRows(readHelp(), QStringLiteral("settings"));
     for (const auto& [entry, value] : expected) {

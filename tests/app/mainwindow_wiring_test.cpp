@@ -263,6 +263,15 @@ protected:
              {{}, [this] { EXPECT_TRUE(item(*w, "mnuLaunchMinimized")->isChecked()); }}},
             {"mnuRecoverUnsaved",
              {{}, [this] { EXPECT_FALSE(item(*w, "mnuRecoverUnsaved")->isChecked()); }}},
+            // No dictionary beside this window's program: the item says so and stays off.
+            {"mnuSpellAsYouType",
+             {[this] {
+                  prompts.expect(MessageKind::Error,
+                                 "Error opening dictionary " + programFolder.path() +
+                                     "/ENGLISH.DCT",
+                                 Buttons::Ok, Answer::Ok);
+              },
+              [this] { EXPECT_FALSE(item(*w, "mnuSpellAsYouType")->isChecked()); }}},
             {"mnuSpellLanguage", opensSubmenu},
             {"mnuSpellEnglish", spellLanguage(lgEnglish)},
             {"mnuSpellBritish", spellLanguage(lgBritish)},

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTextBlockUserData>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QString;
+class QTextBlock;
+
+// An unknown word of a line: its place in the block, in the block's own positions.
+struct WordMark {
+    int start = 0;
+    int length = 0;
+};
+
+// What the check of a block found, kept on the block. A block without it, or whose length is no
+// longer the one checked, is still to be checked.
+class WordMarks : public QTextBlockUserData {
+public:
+    std::vector<WordMark> marks;
+    int checkedLength = -1;
+
+    static WordMarks* of(const QTextBlock& block);
+    bool isCurrent(const QTextBlock& block) const;
+};
+
+// Whether a word (code page 437) is one to underline.
+using UnknownWord = std::function<bool(const std::string& word)>;
+
+// Whether the character counts as a letter of a word, as the spell check reads the text.
+bool isSpellWordChar(QChar ch);
+
+// Checks the whole block, keeping what it finds on it.
+void checkBlock(QTextBlock block, const UnknownWord& unknown);
+
+// After `removed` characters at `at` (block positions) gave way to `added`: checks the words
+// around the edit again and moves the marks after it. False when the block was not checked as
+// it stood before the edit (it is then left to be checked whole).
+bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown);
+
+// Drops the marks whose words `unknown` no longer rejects.
+void dropKnownMarks(const QTextBlock& block, const UnknownWord& unknown);

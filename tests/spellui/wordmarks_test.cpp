@@ -1,0 +1,80 @@
+#include "spell/ui/wordmarks.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// Unknown: every word but these.
+const std::set<std::string> known = {"the", "cat", "sat", "on", "mat"};
+const UnknownWord unknown = [](const std::string& word) { return !known.contains(word); };
+
+std::vector<std::pair<int, int>> marksOf(const QTextBlock& block) {
+    std::vector<std::pair<int, int>> out;
+    for (const WordMark& mark : WordMarks::of(block)->marks)
+        out.emplace_back(mark.start, mark.length);
+    return out;
+}
+
+TEST(WordMarks, CheckSkipsKnownWordsNumbersAndSingleLetters) {
+    QTextDocument document(QStringLiteral("the catx 1234 x 12ab qq sat"));
+    checkBlock(document.firstBlock(), unknown);
+    EXPECT_EQ(marksOf(document.firstBlock()),
+              (std::vector<std::pair<int, int>>{{4, 4}, {16, 4}, {21, 2}}));
+}
+
+// Whatever the edit, the marks after it are the ones a check of the whole line gives.
+TEST(WordMarks, AnEditLeavesTheMarksAWholeCheckWouldGive) {
+    struct Case {
+        const char* name;
+        int at;
+        int removed;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {"typeBeforeAnUnknownWord", 0, 0, "the "},
+        {"typeInsideAnUnknownWord", 6, 0, "q"},
+        {"correctAnUnknownWord", 4, 4, "cat"},
+        {"joinTwoKnownWords", 3, 1, ""},
+        {"splitAKnownWord", 1, 0, " "},
+        {"deleteAcrossWords", 2, 9, ""},
+        {"typeAtTheEnd", 26, 0, "x"},
+        {"replaceWithAnApostrophe", 12, 1, "'"},
+    };
+    const QString text = QStringLiteral("the catx sat zzq on the mat");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument edited(text);
+        checkBlock(edited.firstBlock(), unknown);
+        QTextCursor cursor(&edited);
+        cursor.setPosition(c.at);
+        cursor.setPosition(c.at + c.removed, QTextCursor::KeepAnchor);
+        cursor.insertText(QString::fromLatin1(c.inserted));
+        ASSERT_TRUE(
+            recheckEdit(edited.firstBlock(), c.at, c.removed, int(strlen(c.inserted)), unknown));
+
+        QTextDocument whole(edited.toPlainText());
+        checkBlock(whole.firstBlock(), unknown);
+        EXPECT_EQ(marksOf(edited.firstBlock()), marksOf(whole.firstBlock()))
+            << edited.toPlainText().toStdString();
+    }
+}
+
+TEST(WordMarks, AnEditThatDoesNotMatchTheCheckedLineIsLeftForAWholeCheck) {
+    QTextDocument document(QStringLiteral("the catx"));
+    checkBlock(document.firstBlock(), unknown);
+    QTextCursor(&document).insertText(QStringLiteral("abc"));
+    EXPECT_FALSE(recheckEdit(document.firstBlock(), 0, 0, 2, unknown));
+}
+
+TEST(WordMarks, DropKnownMarksKeepsOnlyWordsStillUnknown) {
+    QTextDocument document(QStringLiteral("catx zzq catx"));
+    checkBlock(document.firstBlock(), unknown);
+    dropKnownMarks(document.firstBlock(), [](const std::string& word) { return word != "catx"; });
+    EXPECT_EQ(marksOf(document.firstBlock()), (std::vector<std::pair<int, int>>{{5, 3}}));
+}
+
+} // namespace
