@@ -80,7 +80,6 @@ struct TSpellDlg::Question {
 TSpellDlg::TSpellDlg(QWidget* owner, platform::Prompts& prompts, platform::EventPump& events,
                      platform::System& system)
     : QObject(owner), owner_(owner), prompts_(prompts), events_(events), system_(system) {
-    makeDialog();
     SetSuggestions(10);
 }
 
@@ -97,7 +96,10 @@ TSpellDlg::~TSpellDlg() {
     }
 }
 
-TAbsSpellDialog* TSpellDlg::dialog() const {
+// Made when first needed: building it loads its icons and fonts, which a start does not need.
+TAbsSpellDialog* TSpellDlg::dialog() {
+    if (!dialog_)
+        makeDialog();
     return dialog_;
 }
 
@@ -129,7 +131,8 @@ void TSpellDlg::SetAccentIcons(TAccentSet value) {
 
 void TSpellDlg::SetDialogStyle(TDialogTypes value) {
     DialogStyle_ = value;
-    makeDialog();
+    if (dialog_)
+        makeDialog();
 }
 
 void TSpellDlg::SetDictionaryType(TLanguages value) {
@@ -215,9 +218,10 @@ void TSpellDlg::ShiftDialog(int y) {
     if (y == 0)
         return;
     const int screenHeight = system_.screenSize().height();
+    TAbsSpellDialog* shifted = dialog();
     const int top =
-        y > screenHeight / 2 ? 10 : screenHeight - dialog_->frameGeometry().height() - 10;
-    dialog_->move(dialog_->x(), top);
+        y > screenHeight / 2 ? 10 : screenHeight - shifted->frameGeometry().height() - 10;
+    shifted->move(shifted->x(), top);
 }
 
 void TSpellDlg::showDialog() {
@@ -290,7 +294,7 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
     if (!OpenDictionary())
         return srCancelled;
     TDictionary& dict = *dictionary();
-    dialog_->setDictionary(&dict);
+    dialog()->setDictionary(&dict);
     dialog_->Action = saNone;
     dialog_->ClearSuggestions();
 
