@@ -15,12 +15,38 @@ void TSuggestList::SetTarget(std::uint8_t max, std::string_view target) {
     maxCount = max;
     word = std::string(target.substr(0, MaxWordLength));
     code = SoundCode(word, true);
+    letterCounts.fill(0);
+    for (const char c : word)
+        ++letterCounts[static_cast<unsigned char>(c)];
     const auto length = static_cast<std::int16_t>(word.size());
     minLength = static_cast<std::int16_t>(length - 2);
     maxLength = static_cast<std::int16_t>(length + 2);
 }
 
+// Similarity counts letters of common runs, and each letter of a run pairs one letter of the word
+// with an equal one of the candidate: so it never exceeds the score of all the letters the two
+// have in common.
+bool TSuggestList::mayScoreAbove(std::string_view candidate, int score) const {
+    candidate = candidate.substr(0, MaxWordLength);
+    std::array<std::uint8_t, 256> used{};
+    int shared = 0;
+    for (const char c : candidate) {
+        const auto letter = static_cast<unsigned char>(c);
+        if (used[letter] < letterCounts[letter]) {
+            ++used[letter];
+            ++shared;
+        }
+    }
+    const auto length = static_cast<int>(word.size() + candidate.size());
+    return length > 0 && 2 * shared * 100 / length > score;
+}
+
 void TSuggestList::AddCandidate(std::string_view candidate) {
+    // A full list takes only a candidate that scores above its last entry.
+    if (Count() >= maxCount &&
+        (Count() == 0 ||
+         !mayScoreAbove(candidate, static_cast<const TSuggestion*>(Tail())->Score())))
+        return;
     const auto score = static_cast<std::int16_t>(Similarity(word, candidate));
     TLinkedListNode* lower = Head();
     while (lower && static_cast<const TSuggestion*>(lower)->Score() >= score)
