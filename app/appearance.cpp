@@ -16,12 +16,6 @@ bool IsSmallScreen(QSize screen) {
     return screen.width() < 750 && screen.height() < 550;
 }
 
-void applyFontStyle(platform::MemoEdit& memo, int styleCode) {
-    QFont f = memo.font();
-    applyFontStyleCode(f, styleCode);
-    memo.setFont(f);
-}
-
 void applyWordWrapSetting(platform::MemoEdit& memo, bool wrap) {
     memo.setTextIndent(wrap ? 0 : NoWrapIndent);
     memo.setWordWrap(wrap);
@@ -29,12 +23,13 @@ void applyWordWrapSetting(platform::MemoEdit& memo, bool wrap) {
     memo.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void setTextFont(platform::MemoEdit& memo, const QString& name, int pointSize, QColor color) {
-    QFont f = memo.font();
-    f.setFamily(name);
+void setTextFont(platform::MemoEdit& memo, QFont font, int styleCode, const QString& name,
+                 int pointSize, QColor color) {
+    applyFontStyleCode(font, styleCode);
+    font.setFamily(name);
     // A hand-edited size outside what a font dialog offers would only stall the layout.
-    f.setPointSize(qBound(1, pointSize, 1638));
-    memo.setFont(f);
+    font.setPointSize(qBound(1, pointSize, 1638));
+    memo.setFont(font);
     QPalette p = memo.palette();
     p.setColor(QPalette::Text, color);
     memo.setPalette(p);

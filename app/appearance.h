@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -26,11 +27,13 @@ bool IsSmallScreen(QSize screen);
 // The left margin, in points, of every paragraph while word wrap is off.
 inline constexpr int NoWrapIndent = 5;
 
-void applyFontStyle(platform::MemoEdit& memo, int styleCode);
 // Wrapping with no margin and a vertical scroll bar only; or no wrapping, the NoWrapIndent margin
 // and both scroll bars. The scroll bars chosen here stay for the whole run.
 void applyWordWrapSetting(platform::MemoEdit& memo, bool wrap);
-void setTextFont(platform::MemoEdit& memo, const QString& name, int pointSize, QColor color);
+// `font` with the style code, family and size applied, given to the memo in one step: the memo
+// loads every font it is given.
+void setTextFont(platform::MemoEdit& memo, QFont font, int styleCode, const QString& name,
+                 int pointSize, QColor color);
 void setTextBackground(QWidget& control, QColor color);
 QColor textBackground(const QWidget& control);
 QColor textColor(const QWidget& control);

@@ -3,8 +3,13 @@
 #include "app/commandtable.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 
 // Compiled in as XPM: no image plugin is loaded and nothing is decoded at start-up.
 #include "app/glyphs/color.xpm"
@@ -28,7 +33,64 @@ namespace app {
 
 namespace {
 
-using Xpm = const char* const*;
+// A colour of an XPM colour line ("x c #RRGGBB" or "x c None") as Qt's XPM reader sets it.
+std::optional<QRgb> xpmColor(std::string_view line) {
+    if (line.size() < 5 || line.substr(1, 3) != " c ")
+        return std::nullopt;
+    const std::string_view spec = line.substr(4);
+    if (spec == "None")
+        return QRgb(0);
+    if (spec.size() != 7 || spec[0] != '#')
+        return std::nullopt;
+    QRgb rgb = 0;
+    for (const char c : spec.substr(1)) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb << 4 | QRgb(digit);
+    }
+    return 0xff000000u | rgb;
+}
+
+// The pixels of an XPM as render-glyphs.sh writes them (one character a pixel, at most 256
+// colours, each #RRGGBB or None), read straight into an indexed image.
+std::optional<QImage> readSimpleXpm(const char* const* xpm) {
+    int width = 0;
+    int height = 0;
+    int colors = 0;
+    int charsPerPixel = 0;
+    if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colors, &charsPerPixel) != 4 ||
+        charsPerPixel != 1 || width <= 0 || height <= 0 || colors <= 0 || colors > 256)
+        return std::nullopt;
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorCount(colors);
+    std::array<int, 256> indexOf;
+    indexOf.fill(-1);
+    for (int i = 0; i < colors; ++i) {
+        const std::string_view line = xpm[1 + i];
+        const std::optional<QRgb> color = xpmColor(line);
+        if (!color)
+            return std::nullopt;
+        indexOf[static_cast<unsigned char>(line[0])] = i;
+        image.setColor(i, *color);
+    }
+    for (int y = 0; y < height; ++y) {
+        const std::string_view row = xpm[1 + colors + y];
+        if (row.size() < std::size_t(width))
+            return std::nullopt;
+        uchar* pixels = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const int index = indexOf[static_cast<unsigned char>(row[std::size_t(x)])];
+            if (index < 0)
+                return std::nullopt;
+            pixels[x] = uchar(index);
+        }
+    }
+    return image;
+}
 
 QIcon ownGlyph(const QString& glyph) {
     static const QHash<QString, Xpm> glyphs = {
@@ -44,10 +106,16 @@ QIcon ownGlyph(const QString& glyph) {
     const Xpm xpm = glyphs.value(glyph);
     if (!xpm)
         qFatal("No glyph named %s", qPrintable(glyph));
-    return *made.insert(glyph, QIcon(QPixmap(xpm)));
+    return *made.insert(glyph, QIcon(QPixmap::fromImage(readXpm(xpm))));
 }
 
 } // namespace
+
+QImage readXpm(Xpm xpm) {
+    if (std::optional<QImage> image = readSimpleXpm(xpm))
+        return *std::move(image);
+    return QImage(xpm);
+}
 
 bool themeHasAll(const QStringList& names, const std::function<bool(const QString&)>& hasIcon) {
     return std::all_of(names.begin(), names.end(), hasIcon);

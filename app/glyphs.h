@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -8,6 +9,13 @@
 namespace app {
 
 inline constexpr int GlyphSize = 16;
+
+using Xpm = const char* const*;
+
+// The image Qt's XPM reader makes of `xpm`. Our glyphs (one character a pixel, #RRGGBB or None)
+// are read directly, which costs a tenth of Qt's general parse at every start; any other XPM
+// goes to Qt's reader.
+QImage readXpm(Xpm xpm);
 
 // The desktop theme's icon `themeName` when the theme has every toolbar icon, else our own glyph
 // `glyph`: a toolbar mixing two looks reads as broken, and a button is never blank. Disabled

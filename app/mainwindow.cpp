@@ -199,11 +199,10 @@ void TMainQuelm95::applySettings() {
     setChecked("mnuOpenAllFiles", settings_.openAllFiles == 2);
     documents_->setOpenFilterIndex(settings_.openAllFiles);
 
-    applyFontStyle(*MainMemo(), settings_.fontstyle);
     applyWordWrapSetting(*MainMemo(), settings_.wordWrap);
     setTextBackground(*MainMemo(), colorFromWindowsRgb(settings_.backcolor));
-    setTextFont(*MainMemo(), settings_.fontname, settings_.fontsize,
-                colorFromWindowsRgb(settings_.forecolor));
+    setTextFont(*MainMemo(), layout_->memoDesignFont(), settings_.fontstyle, settings_.fontname,
+                settings_.fontsize, colorFromWindowsRgb(settings_.forecolor));
     setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
     spellChoice_->apply(settings_.spellLanguage, settings_.spellDialogStyle);
     setChecked("mnuSpellAsYouType",

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <array>
 
 namespace app {
 
@@ -39,13 +40,30 @@ int widestOf(const QLabel* panel, const QStringList& texts) {
     return widest;
 }
 
-// Two-digit numbers from `first` to `last`, with or without a leading zero.
-QStringList numbers(int first, int last, bool leadingZero) {
-    QStringList texts;
-    for (int n = first; n <= last; ++n)
-        texts << QStringLiteral("%1").arg(n, leadingZero ? 2 : 1, 10, QLatin1Char('0'));
-    return texts;
-}
+// The advances of the clock's numbers, 0 to 99 with and without a leading zero, in a panel's
+// font. Each text is measured once, though the fields share most of them.
+class NumberWidths {
+public:
+    explicit NumberWidths(const QLabel* panel) {
+        const QFontMetrics metrics = panel->fontMetrics();
+        for (int n = 0; n < 100; ++n)
+            padded_[n] =
+                metrics.horizontalAdvance(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        for (int n = 1; n < 10; ++n)
+            single_[n] = metrics.horizontalAdvance(QString::number(n));
+    }
+    // The widest of the numbers from `first` to `last` (0 to 99; 1 up without a leading zero).
+    int widest(int first, int last, bool leadingZero) const {
+        int widest = 0;
+        for (int n = first; n <= last; ++n)
+            widest = qMax(widest, leadingZero || n >= 10 ? padded_[n] : single_[n]);
+        return widest;
+    }
+
+private:
+    std::array<int, 100> padded_{};
+    std::array<int, 10> single_{};
+};
 
 // Makes `panel` at least wide enough for `textWidth` pixels of text inside its bevel.
 void fitPanel(QLabel* panel, int textWidth) {
@@ -92,10 +110,6 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     MainMemo->setMouseTracking(true);
     // Find, Replace and the spell check select text while their dialog has the focus.
     MainMemo->setHideSelection(false);
-    QFont design = MainMemo->font();
-    design.setPixelSize(17);
-    design.setBold(true);
-    MainMemo->setFont(design);
     stack->addWidget(SwitchMemo, 0, 0);
     stack->addWidget(MainMemo, 0, 0);
     MainMemo->raise();
@@ -136,6 +150,13 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     client->installEventFilter(this);
 }
 
+QFont WindowLayout::memoDesignFont() const {
+    QFont design = MainMemo->font();
+    design.setPixelSize(17);
+    design.setBold(true);
+    return design;
+}
+
 void WindowLayout::applySmallScreen() {
     pnlChars->resize(pnlChars->width() + 6, pnlChars->height());
     pnlStatusBar->setFixedHeight(pnlStatusBar->height() + 2);
@@ -145,12 +166,13 @@ void WindowLayout::applySmallScreen() {
 void WindowLayout::fitClockPanel(const QString& dateSeparator, const QString& timeSeparator) {
     // Digits need not share one width: each field is measured at its widest value. The panel
     // shows "M/DD/YY   H:MM AM/PM".
-    const int width =
-        widestOf(pnlDateTime, numbers(1, 12, false)) + widestOf(pnlDateTime, numbers(1, 31, true)) +
-        widestOf(pnlDateTime, numbers(0, 99, true)) + widestOf(pnlDateTime, numbers(1, 12, false)) +
-        widestOf(pnlDateTime, numbers(0, 59, true)) + 2 * widestOf(pnlDateTime, {dateSeparator}) +
-        widestOf(pnlDateTime, {timeSeparator}) + widestOf(pnlDateTime, {QStringLiteral("    ")}) +
-        widestOf(pnlDateTime, {QStringLiteral("AM"), QStringLiteral("PM")});
+    const NumberWidths numbers(pnlDateTime);
+    const int width = numbers.widest(1, 12, false) + numbers.widest(1, 31, true) +
+                      numbers.widest(0, 99, true) + numbers.widest(1, 12, false) +
+                      numbers.widest(0, 59, true) + 2 * widestOf(pnlDateTime, {dateSeparator}) +
+                      widestOf(pnlDateTime, {timeSeparator}) +
+                      widestOf(pnlDateTime, {QStringLiteral("    ")}) +
+                      widestOf(pnlDateTime, {QStringLiteral("AM"), QStringLiteral("PM")});
     fitPanel(pnlDateTime, width);
 }
 

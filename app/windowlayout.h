@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 
 class QFrame;
@@ -32,6 +33,10 @@ public:
     QLabel* pnlDateTime;
 
     static constexpr int SpeedBarHeight = 34;
+
+    // MainMemo's design font, 17 pixels bold. The memo is not given it here: the settings' font
+    // replaces it before the text is first shown, and each font the memo is given is loaded.
+    QFont memoDesignFont() const;
 
     // Wider and taller panels for a screen under 750 x 550.
     void applySmallScreen();

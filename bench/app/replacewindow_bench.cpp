@@ -263,6 +263,10 @@ BENCHMARK(BM_ReplaceAllInWindow_ProseWrapped)->UseManualTime()->Unit(benchmark::
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's writable files (recovery files above all) in a folder of the run's own: one
+    // left in the user's folder would stop the next start of the program with its offer.
+    const QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     // No file to open: the program sees only its own name.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

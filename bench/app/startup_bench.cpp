@@ -3,6 +3,7 @@
 // start to idle and exit), and the windows alone inside one running application.
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "platform/core/datapaths.h"
 #include "platform/core/inisettingsbackend.h"
 #include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
@@ -47,12 +48,13 @@ void bareWindow() {
     settle();
 }
 
-// The real system, but the program seems to live in `dir`, where an empty QuelmFile waits: the
-// start then opens it as a user's start with Autoload does, and no box stops it.
+// The real system, but the program seems to live in `dir`, and an empty QuelmFile waits in its
+// data folder: the start then opens it as a user's start with Autoload does, and no box stops it.
 class SystemInFolder : public platform::QtSystem {
 public:
     explicit SystemInFolder(const QString& dir) : dir_(dir) {
-        QFile quelmFile(dir + QStringLiteral("/Quelm97.txt"));
+        QFile quelmFile(platform::userDataFolder(dir + QLatin1Char('/')) +
+                        QStringLiteral("Quelm97.txt"));
         quelmFile.open(QIODevice::WriteOnly);
     }
     QString executablePath() const override { return dir_ + QStringLiteral("/quelm97"); }
@@ -156,6 +158,11 @@ BENCHMARK(BM_QuelmWindowInRunningApp)->UseManualTime()->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's data folder (its QuelmFile, recovery files) in a folder of the run's own, which
+    // the child programs share: the user's own notes are never opened, and a recovery file left
+    // by another run cannot stop a start with its offer.
+    const QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], childFlag, std::strlen(childFlag)) == 0)
             return runChild(argv, argv[i] + std::strlen(childFlag));

@@ -30,48 +30,26 @@ constexpr std::array<char, 256> SoundTable = makeSoundTable();
 // The conversion to the display set goes character by character, so the code of each dictionary
 // character is worked out once: its display form (A-Z upper-cased, as a code page 1252 code) and
 // its digit.
-struct OemSoundTables {
-    std::array<char, 256> first{};
-    std::array<char, 256> digit{};
-
-    OemSoundTables() {
-        for (int oem = 0; oem < 256; ++oem) {
-            const QString display = OemToDisplay(std::string(1, static_cast<char>(oem)));
-            int code = display.isEmpty() ? 0 : unicodeToCp1252(display[0].unicode());
-            if (code < 0)
-                code = '?';
-            if (code >= 'a' && code <= 'z')
-                code += 'A' - 'a';
-            first[oem] = static_cast<char>(code);
-            digit[oem] = SoundTable[code];
-        }
+SoundTables makeSoundTables() {
+    SoundTables tables;
+    for (int oem = 0; oem < 256; ++oem) {
+        const QString display = OemToDisplay(std::string(1, static_cast<char>(oem)));
+        int code = display.isEmpty() ? 0 : unicodeToCp1252(display[0].unicode());
+        if (code < 0)
+            code = '?';
+        if (code >= 'a' && code <= 'z')
+            code += 'A' - 'a';
+        tables.first[oem] = static_cast<char>(code);
+        tables.digit[oem] = SoundTable[code];
     }
-};
-
-const OemSoundTables& oemSoundTables() {
-    static const OemSoundTables tables;
     return tables;
 }
 
 } // namespace
 
-bool SoundCoder::add(char oemChar) {
-    const auto oem = static_cast<unsigned char>(oemChar);
-    const OemSoundTables& tables = oemSoundTables();
-    if (length == 0) {
-        chars[length++] = tables.first[oem];
-        return true;
-    }
-    if (length == CodeLength)
-        return false;
-    const char digit = tables.digit[oem];
-    if (digit == '0')
-        return false;
-    // The first character is not a digit, so the second one never merges with it.
-    if (length > 1 && digit == chars[length - 1])
-        return false;
-    chars[length++] = digit;
-    return true;
+const SoundTables& soundTables() {
+    static const SoundTables tables = makeSoundTables();
+    return tables;
 }
 
 std::string SoundCode(std::string_view word, bool pad) {

@@ -16,9 +16,8 @@ SuggestWalkGuard::SuggestWalkGuard(const TDictionary& dictionary) : budget(dicti
     path.reserve(64);
 }
 
-void SuggestWalkGuard::visit() {
-    if (++visits > budget)
-        corrupt();
+void SuggestWalkGuard::tooManyVisits() {
+    corrupt();
 }
 
 void SuggestWalkGuard::enterList(std::uint32_t first) {

@@ -16,7 +16,10 @@ public:
     explicit SuggestWalkGuard(const TDictionary& dictionary);
 
     // A node is being read. Throws when the walk has met more nodes than the file holds.
-    void visit();
+    void visit() {
+        if (++visits > budget)
+            tooManyVisits();
+    }
     // Entering the list that starts at node first; n is then the node being read in it.
     // Throws when first lies in the part of a list on the current path already walked.
     void enterList(std::uint32_t first);
@@ -24,6 +27,8 @@ public:
     void leaveList() { path.pop_back(); }
 
 private:
+    [[noreturn]] static void tooManyVisits();
+
     struct ListOnPath {
         std::uint32_t first;
         std::uint32_t current;

@@ -17,12 +17,38 @@ void TSuggestList::SetTarget(std::uint8_t max, std::string_view target) {
     maxCount = max;
     word = std::string(target.substr(0, MaxWordLength));
     code = SoundCode(word, true);
+    letterCounts.fill(0);
+    for (const char c : word)
+        ++letterCounts[static_cast<unsigned char>(c)];
     const auto length = static_cast<std::int16_t>(word.size());
     minLength = static_cast<std::int16_t>(length - 2);
     maxLength = static_cast<std::int16_t>(length + 2);
 }
 
+// Similarity counts letters of common runs, and each letter of a run pairs one letter of the word
+// with an equal one of the candidate: so it never exceeds the score of all the letters the two
+// have in common.
+bool TSuggestList::mayScoreAbove(std::string_view candidate, int score) const {
+    candidate = candidate.substr(0, MaxWordLength);
+    std::array<std::uint8_t, 256> used{};
+    int shared = 0;
+    for (const char c : candidate) {
+        const auto letter = static_cast<unsigned char>(c);
+        if (used[letter] < letterCounts[letter]) {
+            ++used[letter];
+            ++shared;
+        }
+    }
+    const auto length = static_cast<int>(word.size() + candidate.size());
+    return length > 0 && 2 * shared * 100 / length > score;
+}
+
 void TSuggestList::AddCandidate(std::string_view candidate) {
+    // A full list takes only a candidate that scores above its last entry.
+    if (Count() >= maxCount &&
+        (Count() == 0 ||
+         !mayScoreAbove(candidate, static_cast<const TSuggestion*>(Tail())->Score())))
+        return;
     const auto score = static_cast<std::int16_t>(Similarity(word, candidate));
     TLinkedListNode* lower = Head();
     while (lower && static_cast<const TSuggestion*>(lower)->Score() >= score)
@@ -42,19 +68,17 @@ void TSuggestList::AddCandidate(std::string_view candidate) {
 class TSuggestList::Walk {
 public:
     Walk(TSuggestList& list, TDictionary& dictionary)
-        : list(list), dictionary(dictionary), guard(dictionary) {
-        candidate.reserve(MaxWordLength);
-    }
+        : list(list), dictionary(dictionary), guard(dictionary), tables(soundTables()) {}
 
     void run() {
         const char first = list.word.front();
         const std::uint32_t child = rootChild(first);
         if (child == 0)
             return;
-        candidate.assign(1, first);
+        letters[0] = first;
         SoundCoder coder;
-        coder.add(first);
-        walkCandidates(child, coder);
+        coder.add(first, tables);
+        walkCandidates(child, 1, coder);
     }
 
 private:
@@ -73,28 +97,30 @@ private:
     // A candidate sounds alike while its code agrees with the first characters of the word's
     // code; the prefix agreed already, so only a newly added code character needs checking.
     bool soundsAlike(SoundCoder& coder, char letter) const {
-        if (!coder.add(letter))
+        if (!coder.add(letter, tables))
             return true;
         const std::string_view code = coder.code();
         return list.code[code.size() - 1] == code.back();
     }
 
-    void walkCandidates(std::uint32_t n, const SoundCoder& prefixCode) {
+    // The nodes of the list at n are the letter at position length (from 0) of the candidates.
+    void walkCandidates(std::uint32_t n, int length, const SoundCoder& prefixCode) {
         guard.enterList(n);
+        const int candidateLength = length + 1;
         while (n != 0) {
             guard.setCurrent(n);
             guard.visit();
             const TDictNode node = dictionary.ReadEntry(n);
-            candidate.push_back(node.Letter);
+            letters[static_cast<std::size_t>(length)] = node.Letter;
             SoundCoder code = prefixCode;
             if (soundsAlike(code, node.Letter)) {
-                const auto length = static_cast<int>(candidate.size());
-                if (node.EndOfWord && length >= list.minLength && length <= list.maxLength)
-                    list.AddCandidate(candidate);
-                if (node.Child != 0 && length <= list.maxLength && length < MaxWordLength)
-                    walkCandidates(node.Child, code);
+                if (node.EndOfWord && candidateLength >= list.minLength &&
+                    candidateLength <= list.maxLength)
+                    list.AddCandidate({letters.data(), static_cast<std::size_t>(candidateLength)});
+                if (node.Child != 0 && candidateLength <= list.maxLength &&
+                    candidateLength < MaxWordLength)
+                    walkCandidates(node.Child, candidateLength, code);
             }
-            candidate.pop_back();
             if (node.LastSibling)
                 break;
             ++n;
@@ -105,7 +131,9 @@ private:
     TSuggestList& list;
     TDictionary& dictionary;
     SuggestWalkGuard guard;
-    std::string candidate;
+    const SoundTables& tables;
+    // The candidate's letters; the walk goes no deeper than MaxWordLength.
+    std::array<char, MaxWordLength> letters{};
 };
 
 void TSuggestList::FindSuggestions(std::uint8_t max, std::string_view target) {

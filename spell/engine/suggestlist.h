@@ -2,6 +2,7 @@
 
 #include "spell/engine/linkedlist.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,9 +59,15 @@ private:
 
     class Walk;
 
+    // Whether candidate could score above score: false when all the letters it shares with Word
+    // would not reach it.
+    bool mayScoreAbove(std::string_view candidate, int score) const;
+
     std::uint8_t maxCount = 0;
     std::string word;
     std::string code;
+    // How often each byte occurs in word (at most 50 times).
+    std::array<std::uint8_t, 256> letterCounts{};
     TDictionary* dictionary;
     std::int16_t maxLength = 2;
     std::int16_t minLength = -2;

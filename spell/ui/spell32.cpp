@@ -85,7 +85,6 @@ struct TSpellDlg::Question {
 TSpellDlg::TSpellDlg(QWidget* owner, platform::Prompts& prompts, platform::EventPump& events,
                      platform::System& system)
     : QObject(owner), owner_(owner), prompts_(prompts), events_(events), system_(system) {
-    makeDialog();
     SetSuggestions(10);
 }
 
@@ -100,7 +99,10 @@ TSpellDlg::~TSpellDlg() {
     }
 }
 
-TAbsSpellDialog* TSpellDlg::dialog() const {
+// Made when first needed: building it loads its icons and fonts, which a start does not need.
+TAbsSpellDialog* TSpellDlg::dialog() {
+    if (!dialog_)
+        makeDialog();
     return dialog_;
 }
 
@@ -134,7 +136,8 @@ void TSpellDlg::SetDialogStyle(TDialogTypes value) {
     // A running check would go on with a dialog that is gone.
     cancelCheck();
     DialogStyle_ = value;
-    makeDialog();
+    if (dialog_)
+        makeDialog();
 }
 
 void TSpellDlg::SetDictionaryName(const QString& value) {
@@ -280,9 +283,10 @@ void TSpellDlg::ShiftDialog(int y) {
     if (y == 0)
         return;
     const int screenHeight = system_.screenSize().height();
+    TAbsSpellDialog* shifted = dialog();
     const int top =
-        y > screenHeight / 2 ? 10 : screenHeight - dialog_->frameGeometry().height() - 10;
-    dialog_->move(dialog_->x(), top);
+        y > screenHeight / 2 ? 10 : screenHeight - shifted->frameGeometry().height() - 10;
+    shifted->move(shifted->x(), top);
 }
 
 void TSpellDlg::showDialog() {
@@ -362,7 +366,7 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
     if (!OpenDictionary())
         return srCancelled;
     TDictionary& dict = *dictionary();
-    dialog_->setDictionary(&dict);
+    dialog()->setDictionary(&dict);
     dialog_->Action = saNone;
     dialog_->ClearSuggestions();
 

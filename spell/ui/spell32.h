@@ -87,7 +87,7 @@ public:
     // Whether any component is checking: they share the one dictionary.
     bool isChecking() const { return checking_; }
 
-    TAbsSpellDialog* dialog() const;
+    TAbsSpellDialog* dialog();
     TWordForm* wordForm() const;
     const RememberedAnswers& remembered() const { return remembered_; }
 
