@@ -19,6 +19,8 @@
 #include "app/glyphs/time.xpm"
 #include "app/glyphs/undo.xpm"
 
+using namespace app;
+
 namespace {
 
 // The one-character, #RRGGBB-or-None form render-glyphs.sh writes is read without Qt's general

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, TheSpellingChoiceIsReadAtStartAndInvalidValuesMeanEnglish
         }
         Services s{prompts, dialogs, shell, help, system, clipboard, fresh, events};
         auto w = std::make_unique<TMainQuelm95>(s, nullptr);
-        const TSpellDlg& spell = *w->spellDlg1();
+        TSpellDlg& spell = *w->spellDlg1();
         EXPECT_EQ(ticked(*w, languageItems), languageItems[row.expectedLanguage]);
         EXPECT_EQ(ticked(*w, styleItems), styleItems[row.expectedStyle]);
         EXPECT_EQ(spell.DictionaryType(), row.expectedLanguage);
@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, ChoicesInTheMenuSetUpTheComponentAndSurviveARestart) {
         w->show();
         item(*w, "mnuSpellBritish")->trigger();
         item(*w, "mnuDialogWordPro96")->trigger();
-        const TSpellDlg& spell = *w->spellDlg1();
+        TSpellDlg& spell = *w->spellDlg1();
         EXPECT_EQ(spell.DictionaryType(), lgBritish);
         EXPECT_EQ(spell.LabelLanguage(), lgBritish);
         EXPECT_EQ(spell.DictionaryName(), "");

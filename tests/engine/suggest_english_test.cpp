@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace spell;
+
 namespace {
 
 // The shipped English dictionary, as the build makes it.
