@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+using namespace app;
 using namespace spell;
 
 namespace {
