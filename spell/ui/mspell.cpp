@@ -1,5 +1,6 @@
 #include "spell/ui/mspell.h"
 
+#include "spell/ui/dialogparts.h"
 #include "spell/ui/enteredit.h"
 #include "spell/ui/newlistbox.h"
 
@@ -37,12 +38,6 @@ constexpr AccentLayout accentLayout{
 constexpr QRect panelDesign(148, 69, 218, 28);
 constexpr int suggestionsLabelTop = 89;
 
-template <typename W> W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 } // namespace
 
 TMSSpellDlg::TMSSpellDlg(QWidget* owner, platform::EventPump& events)
@@ -53,38 +48,31 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, platform::EventPump& events)
     bold.setBold(true);
     setFont(bold);
 
-    lblFound = make<QLabel>(this, "lblFound");
+    lblFound = makeNamed<QLabel>(this, "lblFound");
     QFont status = bold;
     status.setPointSizeF(bold.pointSizeF() * 15 / 14);
     lblFound->setFont(status);
-    edtCurWord = make<TEnterEdit>(this, "edtCurWord");
+    edtCurWord = makeNamed<TEnterEdit>(this, "edtCurWord");
     edtCurWord->setReadOnly(true);
-    lblReplace = make<QLabel>(this, "lblReplace");
-    edtWord = make<TEnterEdit>(this, "edtWord");
-    pnlIcons = make<QFrame>(this, "pnlIcons");
-    pnlIcons->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlIcons->setFocusPolicy(Qt::NoFocus);
-    lblSuggestions = make<QLabel>(this, "lblSuggestions");
-    lstSuggest = make<TNewListBox>(this, "lstSuggest");
+    lblReplace = makeNamed<QLabel>(this, "lblReplace");
+    edtWord = makeNamed<TEnterEdit>(this, "edtWord");
+    pnlIcons = makeIconPanel(this);
+    lblSuggestions = makeNamed<QLabel>(this, "lblSuggestions");
+    lstSuggest = makeNamed<TNewListBox>(this, "lstSuggest");
     lblReplace->setBuddy(edtWord);
     lblSuggestions->setBuddy(lstSuggest);
 
-    const auto button = [this](const char* name, QStyle::StandardPixmap glyph) {
-        auto* b = make<QPushButton>(this, name);
-        b->setIcon(style()->standardIcon(glyph));
-        return b;
-    };
-    btnSkip = button("btnSkip", QStyle::SP_ArrowRight);
-    btnSkipAll = button("btnSkipAll", QStyle::SP_MediaSkipForward);
-    btnReplace = button("btnReplace", QStyle::SP_DialogApplyButton);
-    btnReplaceAll = button("btnReplaceAll", QStyle::SP_DialogYesToAllButton);
-    btnAdd = button("btnAdd", QStyle::SP_FileDialogNewFolder);
-    btnSuggest = button("btnSuggest", QStyle::SP_FileDialogContentsView);
-    btnAutoCorrect = button("btnAutoCorrect", QStyle::SP_BrowserReload);
-    btnOptions = button("btnOptions", QStyle::SP_FileDialogDetailedView);
-    btnUndo = button("btnUndo", QStyle::SP_ArrowBack);
-    btnClose = button("btnClose", QStyle::SP_DialogCancelButton);
-    btnHelp = button("btnHelp", QStyle::SP_DialogHelpButton);
+    btnSkip = makeGlyphButton(this, "btnSkip", QStyle::SP_ArrowRight);
+    btnSkipAll = makeGlyphButton(this, "btnSkipAll", QStyle::SP_MediaSkipForward);
+    btnReplace = makeGlyphButton(this, "btnReplace", QStyle::SP_DialogApplyButton);
+    btnReplaceAll = makeGlyphButton(this, "btnReplaceAll", QStyle::SP_DialogYesToAllButton);
+    btnAdd = makeGlyphButton(this, "btnAdd", QStyle::SP_FileDialogNewFolder);
+    btnSuggest = makeGlyphButton(this, "btnSuggest", QStyle::SP_FileDialogContentsView);
+    btnAutoCorrect = makeGlyphButton(this, "btnAutoCorrect", QStyle::SP_BrowserReload);
+    btnOptions = makeGlyphButton(this, "btnOptions", QStyle::SP_FileDialogDetailedView);
+    btnUndo = makeGlyphButton(this, "btnUndo", QStyle::SP_ArrowBack);
+    btnClose = makeGlyphButton(this, "btnClose", QStyle::SP_DialogCancelButton);
+    btnHelp = makeGlyphButton(this, "btnHelp", QStyle::SP_DialogHelpButton);
     // Offered as in the word processor it copies, but without an action of their own here.
     for (QPushButton* never : {btnAutoCorrect, btnOptions, btnUndo})
         never->setEnabled(false);
@@ -113,11 +101,9 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, platform::EventPump& events)
     place(btnHelp, QRect(502, 256, 116, 32));
     setDesignClientSize(QSize(630, 298));
 
-    QWidget* const tabOrder[] = {edtWord,    lstSuggest, btnReplace,    btnSkip,        btnSkipAll,
-                                 btnSuggest, btnAdd,     btnClose,      btnAutoCorrect, btnOptions,
-                                 btnUndo,    btnHelp,    btnReplaceAll, edtCurWord};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    chainTabOrder({edtWord, lstSuggest, btnReplace, btnSkip, btnSkipAll, btnSuggest, btnAdd,
+                   btnClose, btnAutoCorrect, btnOptions, btnUndo, btnHelp, btnReplaceAll,
+                   edtCurWord});
 
     SpellDialogRoles roles;
     roles.status = lblFound;

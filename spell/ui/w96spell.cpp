@@ -1,5 +1,6 @@
 #include "spell/ui/w96spell.h"
 
+#include "spell/ui/dialogparts.h"
 #include "spell/ui/dragpanel.h"
 #include "spell/ui/enteredit.h"
 #include "spell/ui/newlistbox.h"
@@ -40,12 +41,6 @@ constexpr AccentLayout accentLayout{
 constexpr QRect panelDesign(156, 71, 218, 29);
 constexpr QRect listDesign(156, 11, 218, 48);
 
-template <typename W> W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 // Our own picture for the suggest button: a word with a tick over it.
 QIcon suggestPicture() {
     QPixmap pixmap(48, 48);
@@ -75,47 +70,40 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, platform::EventPump& events)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(styleCaption());
 
-    Panel1 = make<TDragPanel>(this, "Panel1");
+    Panel1 = makeNamed<TDragPanel>(this, "Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     QWidget* panel = Panel1;
-    SpeedButton1 = make<QToolButton>(panel, "SpeedButton1");
+    SpeedButton1 = makeNamed<QToolButton>(panel, "SpeedButton1");
     SpeedButton1->setIcon(suggestPicture());
     SpeedButton1->setIconSize(QSize(24, 24));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Shape1 = new TShape(panel, Qt::black, Qt::white);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    lblSpellChk = make<QLabel>(panel, "lblSpellChk");
+    lblSpellChk = makeNamed<QLabel>(panel, "lblSpellChk");
     lblSpellChk->setAlignment(Qt::AlignCenter);
     QPalette white = lblSpellChk->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     lblSpellChk->setPalette(white);
     lblSpellChk->setAttribute(Qt::WA_TranslucentBackground);
-    lblFound = make<QLabel>(panel, "lblFound");
-    edtWord = make<TEnterEdit>(panel, "edtWord");
-    lstSuggest = make<TNewListBox>(panel, "lstSuggest");
-    pnlIcons = make<QFrame>(panel, "pnlIcons");
-    pnlIcons->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlIcons->setFocusPolicy(Qt::NoFocus);
+    lblFound = makeNamed<QLabel>(panel, "lblFound");
+    edtWord = makeNamed<TEnterEdit>(panel, "edtWord");
+    lstSuggest = makeNamed<TNewListBox>(panel, "lstSuggest");
+    pnlIcons = makeIconPanel(panel);
     // The frame behind the first two columns of buttons, made before them so they lie on top.
     Shape2 = new TShape(panel, Qt::white, Qt::black);
     Shape2->setObjectName(QStringLiteral("Shape2"));
-    Panel2 = make<QFrame>(panel, "Panel2");
+    Panel2 = makeNamed<QFrame>(panel, "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setAutoFillBackground(true);
     Panel2->setFocusPolicy(Qt::NoFocus);
 
-    const auto button = [this, panel](const char* name, QStyle::StandardPixmap glyph) {
-        auto* b = make<QPushButton>(panel, name);
-        b->setIcon(style()->standardIcon(glyph));
-        return b;
-    };
-    btnReplaceAll = button("btnReplaceAll", QStyle::SP_DialogYesToAllButton);
-    btnReplace = button("btnReplace", QStyle::SP_DialogApplyButton);
-    btnAdd = button("btnAdd", QStyle::SP_FileDialogNewFolder);
-    btnSkipAll = button("btnSkipAll", QStyle::SP_MediaSkipForward);
-    btnSkip = button("btnSkip", QStyle::SP_ArrowRight);
-    btnClose = button("btnClose", QStyle::SP_DialogCloseButton);
+    btnReplaceAll = makeGlyphButton(panel, "btnReplaceAll", QStyle::SP_DialogYesToAllButton);
+    btnReplace = makeGlyphButton(panel, "btnReplace", QStyle::SP_DialogApplyButton);
+    btnAdd = makeGlyphButton(panel, "btnAdd", QStyle::SP_FileDialogNewFolder);
+    btnSkipAll = makeGlyphButton(panel, "btnSkipAll", QStyle::SP_MediaSkipForward);
+    btnSkip = makeGlyphButton(panel, "btnSkip", QStyle::SP_ArrowRight);
+    btnClose = makeGlyphButton(panel, "btnClose", QStyle::SP_DialogCloseButton);
 
     place(Panel1, QRect(0, 0, 772, 110));
     place(SpeedButton1, QRect(6, 10, 31, 31));
@@ -135,10 +123,8 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, platform::EventPump& events)
     place(btnClose, QRect(626, 55, 140, 32));
     setDesignClientSize(QSize(772, 110));
 
-    QWidget* const tabOrder[] = {edtWord, lstSuggest, btnReplace, btnAdd,
-                                 btnSkip, btnSkipAll, btnClose,   btnReplaceAll};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    chainTabOrder(
+        {edtWord, lstSuggest, btnReplace, btnAdd, btnSkip, btnSkipAll, btnClose, btnReplaceAll});
 
     SpellDialogRoles roles;
     roles.status = lblFound;

@@ -1,5 +1,6 @@
 #include "spell/ui/wpspell.h"
 
+#include "spell/ui/dialogparts.h"
 #include "spell/ui/enteredit.h"
 #include "spell/ui/newlistbox.h"
 
@@ -30,12 +31,6 @@ constexpr AccentLayout accentLayout{
 
 constexpr QRect panelDesign(120, 48, 177, 23);
 
-template <typename W> W* make(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 } // namespace
 
 TWPSpellDlg::TWPSpellDlg(QWidget* owner, platform::EventPump& events)
@@ -46,35 +41,28 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, platform::EventPump& events)
     bold.setBold(true);
     setFont(bold);
 
-    lblFound = make<QLabel>(this, "lblFound");
+    lblFound = makeNamed<QLabel>(this, "lblFound");
     lblFound->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblNotFound = make<QLabel>(this, "lblNotFound");
+    lblNotFound = makeNamed<QLabel>(this, "lblNotFound");
     QFont regular = bold;
     regular.setBold(false);
     lblNotFound->setFont(regular);
-    lblReplace = make<QLabel>(this, "lblReplace");
+    lblReplace = makeNamed<QLabel>(this, "lblReplace");
     lblReplace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblSuggestions = make<QLabel>(this, "lblSuggestions");
+    lblSuggestions = makeNamed<QLabel>(this, "lblSuggestions");
     lblSuggestions->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtWord = make<TEnterEdit>(this, "edtWord");
-    pnlIcons = make<QFrame>(this, "pnlIcons");
-    pnlIcons->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlIcons->setFocusPolicy(Qt::NoFocus);
-    lstSuggest = make<TNewListBox>(this, "lstSuggest");
+    edtWord = makeNamed<TEnterEdit>(this, "edtWord");
+    pnlIcons = makeIconPanel(this);
+    lstSuggest = makeNamed<TNewListBox>(this, "lstSuggest");
     lblReplace->setBuddy(edtWord);
     lblSuggestions->setBuddy(lstSuggest);
 
-    const auto button = [this](const char* name, QStyle::StandardPixmap glyph) {
-        auto* b = make<QPushButton>(this, name);
-        b->setIcon(style()->standardIcon(glyph));
-        return b;
-    };
-    btnReplace = button("btnReplace", QStyle::SP_DialogApplyButton);
-    btnAdd = button("btnAdd", QStyle::SP_FileDialogNewFolder);
-    btnSkip = button("btnSkip", QStyle::SP_ArrowRight);
-    btnSkipAll = button("btnSkipAll", QStyle::SP_MediaSkipForward);
-    btnSuggest = button("btnSuggest", QStyle::SP_FileDialogContentsView);
-    btnClose = button("btnClose", QStyle::SP_DialogCloseButton);
+    btnReplace = makeGlyphButton(this, "btnReplace", QStyle::SP_DialogApplyButton);
+    btnAdd = makeGlyphButton(this, "btnAdd", QStyle::SP_FileDialogNewFolder);
+    btnSkip = makeGlyphButton(this, "btnSkip", QStyle::SP_ArrowRight);
+    btnSkipAll = makeGlyphButton(this, "btnSkipAll", QStyle::SP_MediaSkipForward);
+    btnSuggest = makeGlyphButton(this, "btnSuggest", QStyle::SP_FileDialogContentsView);
+    btnClose = makeGlyphButton(this, "btnClose", QStyle::SP_DialogCloseButton);
 
     place(lblFound, QRect(32, 8, 65, 13), Fit::GrowLeft);
     place(lblNotFound, QRect(119, 8, 45, 13), Fit::WordShown);
