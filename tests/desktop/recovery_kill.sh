@@ -4,29 +4,8 @@
 # then writes: an untitled text, a UTF-8 document and a Windows-1252 one. A clean close leaves no
 # recovery file. Skips (77) when Xvfb, openbox or xdotool is missing.
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
 program=$1
-for tool in Xvfb openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$fd" display
-export DISPLAY=":$display"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1
+. "$(dirname "$0")/xsession.sh"
 
 mkdir -p "$work/config" "$work/data" "$work/docs"
 printf '[Quelm97]\nAutoload=0\n' >"$work/config/Orvane.ini"

@@ -3,31 +3,8 @@
 # each of which must map the window iconic from the first moment it exists and keep it so past
 # the minimize timer's tick. Skips (77) when Xvfb, openbox, xdotool or xprop is missing.
 set -euo pipefail
-export QT_QPA_PLATFORM=xcb
 program=$1
-for tool in Xvfb openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$fd" display
-export DISPLAY=":$display"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-# Openbox drops a map request that comes in the moment after it announces itself.
-sleep 1
+. "$(dirname "$0")/xsession.sh"
 
 mkdir -p "$work/config" "$work/data/Quelm97"
 printf '[Quelm97]\nLaunchMinimized=1\nTop=100\nLeft=100\n' >"$work/config/Orvane.ini"
