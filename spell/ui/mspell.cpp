@@ -105,19 +105,18 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, platform::EventPump& events)
                    btnClose, btnAutoCorrect, btnOptions, btnUndo, btnHelp, btnReplaceAll,
                    edtCurWord});
 
-    SpellDialogRoles roles;
-    roles.status = lblFound;
-    roles.edtWord = edtWord;
-    roles.lstSuggest = lstSuggest;
-    roles.pnlIcons = pnlIcons;
-    roles.btnReplace = btnReplace;
-    roles.btnAdd = btnAdd;
-    roles.btnSkip = btnSkip;
-    roles.btnSkipAll = btnSkipAll;
-    roles.btnReplaceAll = btnReplaceAll;
-    roles.btnClose = btnClose;
-    roles.suggest = btnSuggest;
-    bindRoles(roles, false);
+    bindRoles({.status = lblFound,
+               .edtWord = edtWord,
+               .lstSuggest = lstSuggest,
+               .pnlIcons = pnlIcons,
+               .btnReplace = btnReplace,
+               .btnAdd = btnAdd,
+               .btnSkip = btnSkip,
+               .btnSkipAll = btnSkipAll,
+               .btnReplaceAll = btnReplaceAll,
+               .btnClose = btnClose,
+               .suggest = btnSuggest},
+              false);
     addAccentButtons(accentLayout);
     connect(edtWord, &TEnterEdit::exited, this, &TMSSpellDlg::edtWordExit);
 

@@ -126,19 +126,18 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, platform::EventPump& events)
     chainTabOrder(
         {edtWord, lstSuggest, btnReplace, btnAdd, btnSkip, btnSkipAll, btnClose, btnReplaceAll});
 
-    SpellDialogRoles roles;
-    roles.status = lblFound;
-    roles.edtWord = edtWord;
-    roles.lstSuggest = lstSuggest;
-    roles.pnlIcons = pnlIcons;
-    roles.btnReplace = btnReplace;
-    roles.btnAdd = btnAdd;
-    roles.btnSkip = btnSkip;
-    roles.btnSkipAll = btnSkipAll;
-    roles.btnReplaceAll = btnReplaceAll;
-    roles.btnClose = btnClose;
-    roles.suggest = SpeedButton1;
-    bindRoles(roles, false);
+    bindRoles({.status = lblFound,
+               .edtWord = edtWord,
+               .lstSuggest = lstSuggest,
+               .pnlIcons = pnlIcons,
+               .btnReplace = btnReplace,
+               .btnAdd = btnAdd,
+               .btnSkip = btnSkip,
+               .btnSkipAll = btnSkipAll,
+               .btnReplaceAll = btnReplaceAll,
+               .btnClose = btnClose,
+               .suggest = SpeedButton1},
+              false);
     addAccentButtons(accentLayout);
     connect(edtWord, &TEnterEdit::exited, this, &TW96SpellDlg::edtWordExit);
 

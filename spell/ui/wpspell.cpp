@@ -79,26 +79,20 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, platform::EventPump& events)
     place(btnClose, QRect(304, 184, 97, 26));
     setDesignClientSize(QSize(412, 224));
 
-    setTabOrder(edtWord, lstSuggest);
-    setTabOrder(lstSuggest, btnReplace);
-    setTabOrder(btnReplace, btnAdd);
-    setTabOrder(btnAdd, btnSkip);
-    setTabOrder(btnSkip, btnSkipAll);
-    setTabOrder(btnSkipAll, btnSuggest);
-    setTabOrder(btnSuggest, btnClose);
+    chainTabOrder(
+        {edtWord, lstSuggest, btnReplace, btnAdd, btnSkip, btnSkipAll, btnSuggest, btnClose});
 
-    SpellDialogRoles roles;
-    roles.status = lblFound;
-    roles.edtWord = edtWord;
-    roles.lstSuggest = lstSuggest;
-    roles.pnlIcons = pnlIcons;
-    roles.btnReplace = btnReplace;
-    roles.btnAdd = btnAdd;
-    roles.btnSkip = btnSkip;
-    roles.btnSkipAll = btnSkipAll;
-    roles.btnClose = btnClose;
-    roles.suggest = btnSuggest;
-    bindRoles(roles, true);
+    bindRoles({.status = lblFound,
+               .edtWord = edtWord,
+               .lstSuggest = lstSuggest,
+               .pnlIcons = pnlIcons,
+               .btnReplace = btnReplace,
+               .btnAdd = btnAdd,
+               .btnSkip = btnSkip,
+               .btnSkipAll = btnSkipAll,
+               .btnClose = btnClose,
+               .suggest = btnSuggest},
+              true);
     addAccentButtons(accentLayout);
 
     applyStyleLabels();
