@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 #include <array>
 
@@ -24,37 +25,50 @@ struct Lines {
     std::vector<LineEnds> breaks;
 };
 
+bool isLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// The index of the first CR or LF from `from` on, or `size`. Blocks without one are passed whole,
+// counted without an early exit, which the compiler turns into vector compares.
+qsizetype nextLineEnd(const char16_t* units, qsizetype from, qsizetype size) {
+    constexpr qsizetype Block = 32;
+    for (; from + Block <= size; from += Block) {
+        unsigned ends = 0;
+        for (qsizetype i = 0; i < Block; ++i)
+            ends += unsigned(units[from + i] == u'\r') + unsigned(units[from + i] == u'\n');
+        if (ends != 0)
+            break;
+    }
+    return std::find_if(units + from, units + size, isLineEnd) - units;
+}
+
 // Every CR LF, lone LF and lone CR becomes CR LF; each one's own style is noted.
 Lines splitLineEnds(const QString& raw) {
     Lines lines;
-    const QChar* const in = raw.constData();
+    const auto* in = reinterpret_cast<const char16_t*>(raw.utf16());
     const qsizetype size = raw.size();
-    qsizetype lone = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n') {
+    // From the first lone break on, the text is copied run by run with each lone break widened.
+    QString& out = lines.text;
+    bool copying = false;
+    qsizetype copied = 0;
+    for (qsizetype at = nextLineEnd(in, 0, size); at < size; at = nextLineEnd(in, at + 1, size)) {
+        if (in[at] == u'\r' && at + 1 < size && in[at + 1] == u'\n') {
             lines.breaks.push_back(LineEnds::CrLf);
-            ++i;
-        } else if (in[i] == u'\r' || in[i] == u'\n') {
-            lines.breaks.push_back(in[i] == u'\n' ? LineEnds::Lf : LineEnds::Cr);
-            ++lone;
+            ++at;
+            continue;
         }
+        lines.breaks.push_back(in[at] == u'\n' ? LineEnds::Lf : LineEnds::Cr);
+        if (!copying)
+            out.reserve(size + size / 16 + 2);
+        copying = true;
+        out.append(QStringView(in + copied, in + at)).append(QStringView(u"\r\n"));
+        copied = at + 1;
     }
-    if (lone == 0) {
-        lines.text = raw;
-        return lines;
-    }
-    lines.text.resize(size + lone);
-    QChar* out = lines.text.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (in[i] == u'\r' || in[i] == u'\n') {
-            *out++ = u'\r';
-            *out++ = u'\n';
-            if (in[i] == u'\r' && i + 1 < size && in[i + 1] == u'\n')
-                ++i;
-        } else {
-            *out++ = in[i];
-        }
-    }
+    if (copying)
+        out.append(QStringView(in + copied, in + size));
+    else
+        out = raw;
     return lines;
 }
 
@@ -195,8 +209,15 @@ QString decodeCharacters(const QByteArray& bytes, TextEncoding& encoding) {
         return textcodecs::fromUtf16(QByteArrayView(bytes).sliced(2), Endian::Big);
     }
     const bool bom = bytes.startsWith(Utf8Bom);
-    textcodecs::Utf8Reading utf8 =
-        textcodecs::fromUtf8(QByteArrayView(bytes).sliced(bom ? Utf8Bom.size() : 0));
+    const QByteArrayView body = QByteArrayView(bytes).sliced(bom ? Utf8Bom.size() : 0);
+    // Valid UTF-8, the common case, needs no escapes and goes through Qt's vectorized decoder,
+    // told to keep a byte-order mark that begins the text itself.
+    if (body.isValidUtf8()) {
+        encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(body);
+    }
+    textcodecs::Utf8Reading utf8 = textcodecs::fromUtf8(body);
     if (bom || utf8.invalidBytes == 0 || utf8.multiByteCharacters > utf8.invalidBytes) {
         encoding = bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
         return std::move(utf8.text);

@@ -38,6 +38,23 @@ QString normalizeLineBreaks(const QString& text) {
     return out;
 }
 
+bool plainTextBreaksAsNormalized(QStringView text) {
+    constexpr qsizetype Block = 256;
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    // Whole blocks counted without an early exit, which the compiler turns into vector compares.
+    qsizetype at = 0;
+    for (; at + Block <= size; at += Block) {
+        unsigned high = 0;
+        for (qsizetype i = 0; i < Block; ++i)
+            high += units[at + i] >= QChar::LineSeparator;
+        if (high != 0)
+            return false;
+    }
+    return std::none_of(units + at, units + size,
+                        [](char16_t c) { return c >= QChar::LineSeparator; });
+}
+
 int windowsLength(QStringView text) {
     qsizetype length = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

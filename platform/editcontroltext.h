@@ -11,6 +11,10 @@ namespace platform {
 // into line or block breaks) becomes one LF, so a QTextDocument stores exactly one block break
 // per line break and nothing else that lays out as a new line.
 QString normalizeLineBreaks(const QString& text);
+// Whether QPlainTextEdit::setPlainText already breaks `text` as normalizeLineBreaks would: it
+// breaks at CR LF, CR, LF and the frame marks itself, and keeps only U+2028 within a line. Any
+// character from U+2028 up answers no, which keeps the check one vectorizable pass.
+bool plainTextBreaksAsNormalized(QStringView text);
 
 // Length of `text` as an edit control counts it once inserted: each line break is two.
 int windowsLength(QStringView text);

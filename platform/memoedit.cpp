@@ -65,7 +65,7 @@ void MemoEdit::setText(const QString& text) {
     setWordWrapMode(hasUnbrokenRunLongerThan(text, LongestWordWrapped)
                         ? QTextOption::WrapAnywhere
                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setPlainText(normalizeLineBreaks(text));
+    setPlainText(plainTextBreaksAsNormalized(text) ? text : normalizeLineBreaks(text));
     document()->clearUndoRedoStacks();
     document()->setModified(false);
 }

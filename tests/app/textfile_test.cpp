@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
             "MostlyLfWithOneCrLf", "one\ntwo\r\nthree\nfour\n", {TextEncoding::Utf8, LineEnds::Lf}},
         RoundTrip{"LfAndCrLfTied", "one\ntwo\r\n", {TextEncoding::Utf8, LineEnds::CrLf}},
         RoundTrip{"CrBeforeCrLf", "one\r\r\ntwo\r", {TextEncoding::Utf8, LineEnds::Cr}},
+        // Breaks on both sides of the 32-character blocks the search passes whole.
+        RoundTrip{"LongLinesOfEachEnd",
+                  QByteArray(40, 'a') + "\n" + QByteArray(31, 'b') + "\r\n" + QByteArray(64, 'c') +
+                      "\r" + QByteArray(32, 'd') + "\n\n",
+                  {TextEncoding::Utf8, LineEnds::Lf}},
         RoundTrip{"NulByte", QByteArray("before\0after\r\n", 14), Utf8CrLf},
         RoundTrip{"BomOnly", "\xEF\xBB\xBF", {TextEncoding::Utf8WithBom, NoLines}},
         RoundTrip{

@@ -105,11 +105,28 @@ TEST(EditControlMapping, TextKeepsCharactersThatQtsPlainTextWouldChange) {
     EXPECT_EQ(memo.text(), withNbsp);
 }
 
-TEST(EditControlMapping, UnicodeSeparatorsBecomeOrdinaryLineBreaks) {
-    MemoEdit memo(false);
-    memo.setText(QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c");
-    EXPECT_EQ(memo.text(), "a\r\nb\r\nc");
-    EXPECT_EQ(memo.lineCount(), 3);
+TEST(EditControlMapping, EveryLineBreakFormBecomesOneOrdinaryLineBreak) {
+    const QString longLine(300, u'a');
+    const struct {
+        const char* name;
+        QString text;
+        QString read;
+        int lines;
+    } cases[] = {
+        {"unicodeSeparators",
+         QString("a") + QChar::LineSeparator + "b" + QChar::ParagraphSeparator + "c", "a\r\nb\r\nc",
+         3},
+        {"lineSeparatorPastTheFirstBlock", longLine + QChar::LineSeparator + "b",
+         longLine + "\r\nb", 2},
+        {"loneCrLoneLfAndCrCrLf", "a\rb\r\r\nc\n\rd\r", "a\r\nb\r\n\r\nc\r\n\r\nd\r\n", 7},
+        {"frameMarks", QString("a") + QChar(0xfdd0) + "b" + QChar(0xfdd1), "a\r\nb\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        MemoEdit memo(false);
+        memo.setText(c.text);
+        EXPECT_EQ(memo.text(), c.read) << c.name;
+        EXPECT_EQ(memo.lineCount(), c.lines) << c.name;
+    }
 }
 
 class MaximumLength : public testing::Test {
