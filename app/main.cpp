@@ -1,5 +1,3 @@
-#include "app/aboutbox.h"
-#include "app/appearance.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
@@ -59,8 +57,7 @@ int main(int argc, char** argv) {
     prompts.setParentWidget(&window);
     dialogs.setParentWidget(&window);
     edit::TAbortPrint abortPrint(events, &window);
-    TAbtQuelm95 about(IsSmallScreen(system.screenSize()), &window);
-    window.setDialogs(&abortPrint, &about);
+    window.setAbortPrint(&abortPrint);
 
     window.show();
     return app.exec();

@@ -102,10 +102,9 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
 
 TMainQuelm95::~TMainQuelm95() = default;
 
-void TMainQuelm95::setDialogs(edit::TAbortPrint* abortPrint, TAbtQuelm95* about) {
+void TMainQuelm95::setAbortPrint(edit::TAbortPrint* abortPrint) {
     AbortPrint = abortPrint;
     printing_->setAbortPrint(abortPrint);
-    AbtQuelm95 = about;
 }
 
 void TMainQuelm95::FormCreate() {

@@ -44,8 +44,8 @@ public:
     TMainQuelm95(Services& services, TSplash* splash, QWidget* parent = nullptr);
     ~TMainQuelm95() override;
 
-    // The dialogs the program creates hidden after the main window (not owned).
-    void setDialogs(edit::TAbortPrint* abortPrint, TAbtQuelm95* about);
+    // The print progress box the program creates hidden after the main window (not owned).
+    void setAbortPrint(edit::TAbortPrint* abortPrint);
     // False when start-up handed the document elsewhere and the program is to end unseen.
     bool startupCompleted() const { return startupCompleted_; }
 
@@ -169,6 +169,7 @@ private:
     Services& services_;
     TSplash* splash_;
     QPointer<edit::TAbortPrint> AbortPrint;
+    // Made when About is first asked for: nothing at start shows it.
     QPointer<TAbtQuelm95> AbtQuelm95;
     WindowLayout* layout_;
     std::unique_ptr<Commands> commands_;

@@ -316,7 +316,7 @@ void TMainQuelm95::HowtouseHelp1Click() {
 }
 void TMainQuelm95::mnuAboutClick() {
     if (!AbtQuelm95)
-        return;
+        AbtQuelm95 = new TAbtQuelm95(IsSmallScreen(services_.system.screenSize()), this);
     AbtQuelm95->setWindowTitle(ProgramTitle);
     AbtQuelm95->exec();
 }

@@ -1,6 +1,7 @@
 #include "app/quelmapplication.h"
 
 #include "platform/core/prompts.h"
+#include "platform/deferrediconstyle.h"
 
 namespace app {
 
@@ -13,6 +14,10 @@ bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bo
                              platform::Buttons::Ok);
     }
     return false;
+}
+
+QuelmApplication::QuelmApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new platform::DeferredIconStyle(style()->name()));
 }
 
 bool QuelmApplication::notify(QObject* receiver, QEvent* event) {

@@ -14,10 +14,11 @@ namespace app {
 bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bool()>& deliver);
 
 // The application object: its general handler reports a failure that reaches the top of a command.
+// Its style is the one Qt chose, with the icons the first paint does not need read later.
 class QuelmApplication : public QApplication {
     Q_OBJECT
 public:
-    QuelmApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    QuelmApplication(int& argc, char** argv);
 
     void setPrompts(platform::Prompts* prompts) { prompts_ = prompts; }
     bool notify(QObject* receiver, QEvent* event) override;

@@ -3,6 +3,9 @@
 // start to idle and exit), and the windows alone inside one running application.
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "app/quelmapplication.h"
+#include "app/splash.h"
+#include "edit/abortprint.h"
 #include "platform/core/datapaths.h"
 #include "platform/core/inisettingsbackend.h"
 #include "platform/core/qteventpump.h"
@@ -25,6 +28,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <memory>
 
 using namespace app;
 
@@ -63,13 +67,18 @@ private:
     QString dir_;
 };
 
-// The program's own set-up, as main() makes it, living and keeping its settings in `dir`.
+// The program's own set-up, as main() makes it (splash, window, print progress box), living and
+// keeping its settings in `dir`.
 class Quelm {
 public:
     explicit Quelm(const QString& dir)
         : system(dir), settings(dir + QStringLiteral("/Orvane.ini")) {}
     void startWindow() {
-        TMainQuelm95 window(services, nullptr);
+        auto splash = std::make_unique<TSplash>();
+        TMainQuelm95 window(services, splash.get());
+        splash.reset();
+        edit::TAbortPrint abortPrint(events, &window);
+        window.setAbortPrint(&abortPrint);
         window.show();
         settle();
     }
@@ -89,12 +98,14 @@ private:
 int runChild(char** argv, const char* which) {
     // The child flag is not a document to open: the program sees only its own name.
     int argc = 1;
-    QApplication app(argc, argv);
-    setApplicationTitle(ProgramTitle);
     if (std::strcmp(which, "bare") == 0) {
+        QApplication app(argc, argv);
         bareWindow();
         return 0;
     }
+    QuelmApplication app(argc, argv);
+    QCoreApplication::setApplicationName(ProgramTitle);
+    setApplicationTitle(ProgramTitle);
     QTemporaryDir dir;
     Quelm(dir.path()).startWindow();
     return 0;

@@ -108,20 +108,23 @@ TEST(AboutBox, EscAltOEnterAndOkCloseItWithTheOkResult) {
 
 TEST_F(MainWindowTest, AboutShowsTheBoxCaptionedWithTheProgramTitleEveryTime) {
     auto w = start();
-    TAbtQuelm95 box(false, w.get());
-    w->setDialogs(nullptr, &box);
     w->show();
+    EXPECT_EQ(w->findChild<TAbtQuelm95*>(), nullptr) << "made before it was asked for";
     for (int run = 0; run < 2; ++run) {
-        box.setWindowTitle("About Quelm97");
+        if (auto* box = w->findChild<TAbtQuelm95*>())
+            box->setWindowTitle("About Quelm97");
         bool shown = false;
-        QTimer::singleShot(0, &box, [&] {
-            shown = box.isVisible();
-            EXPECT_EQ(box.windowTitle(), ProgramTitle);
-            box.OKButton->click();
+        QTimer::singleShot(0, w.get(), [&] {
+            auto* box = w->findChild<TAbtQuelm95*>();
+            ASSERT_NE(box, nullptr);
+            shown = box->isVisible();
+            EXPECT_EQ(box->windowTitle(), ProgramTitle);
+            box->OKButton->click();
         });
         item(*w, "mnuAbout")->trigger();
         EXPECT_TRUE(shown);
-        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(w->findChildren<TAbtQuelm95*>().size(), 1);
+        EXPECT_FALSE(w->findChild<TAbtQuelm95*>()->isVisible());
     }
 }
 
