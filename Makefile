@@ -64,6 +64,8 @@ bench: deps
 	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
 	@echo "== Instructions against the bare Qt yardsticks (callgrind, offscreen)"
 	bench/window/count-instructions.sh $(BENCH_BUILD)/bin
+	@echo "== Instructions of the spelling engine against Aspell and Hunspell (callgrind)"
+	bench/spellcompare/count-instructions.sh $(BENCH_BUILD)/bin
 
 # Dictionary bytes plus a word through the engine, for a bounded time; new inputs go to
 # $(FUZZ_BUILD)/corpus, the checked-in seeds stay as they are.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace platform {
 
@@ -53,7 +54,11 @@ void QtShell::askProcess(const QString& program, const QStringList& arguments,
                          done(QString());
                          process->deleteLater();
                      });
-    process->start(program, arguments, QIODevice::ReadOnly);
+    // Started a moment later: forking a child while the window is first shown delays its paint.
+    constexpr int QuestionDelayMs = 250;
+    QTimer::singleShot(QuestionDelayMs, process, [process, program, arguments] {
+        process->start(program, arguments, QIODevice::ReadOnly);
+    });
 }
 
 #ifdef Q_OS_WIN

@@ -27,7 +27,7 @@ profile() {
 }
 # inclusive NAME FUNCTION: instructions of FUNCTION and what it calls, in profile NAME.
 inclusive() {
-    callgrind_annotate --inclusive=yes "$work/$1" 2>/dev/null |
+    callgrind_annotate --inclusive=yes --threshold=100 "$work/$1" 2>/dev/null |
         awk -v f="$2" 'index($0, f) && !/=>/ { gsub(",", "", $1); print $1; exit }'
 }
 total() {
@@ -52,7 +52,7 @@ profile bare "$bin/bench_startup" --startup-child=bare
 
 printf '%-34s %10s %10s %8s\n' step ours 'bare Qt' ratio
 row "load 1 MB until shown" "$(inclusive load 'quelmLoad(')" "$(inclusive load 'bareLoad(')"
-echo "  Documents::LoadDocument less MemoEdit::setText: $((($(inclusive load 'Documents::LoadDocument(') - $(inclusive load 'MemoEdit::setText(')) / 1000000)) M (reading and decoding); normalizeLineBreaks $(($(inclusive load 'normalizeLineBreaks(') / 1000000)) M"
+echo "  of ours: decodeText (bytes to text, line ends noted) $(($(inclusive load 'app::decodeText(') / 1000000)) M, the control's line-break check $(($(inclusive load 'plainTextBreaksAsNormalized(') / 1000)) k"
 row "Replace All, 10,000 in 1 MB" "$(inclusive replace 'FindReplace::ReplaceDialog1Replace(')" "$(inclusive replace 'replaceEvery(')"
 echo "  staysWithinViewWidth: $(($(inclusive replace 'MemoEdit::staysWithinViewWidth(') / 1000000)) M, toQt: $(($(inclusive replace 'MemoEdit::toQt(') / 1000000)) M, window activations by MemoChange: $(calls replace 'CommandState::MemoChange()' 'QWidget::activateWindow()') in $(calls replace 'FindReplace::ReplaceDialog1Replace(' 'edit::replaceMatches(') Replace All"
 row "start-up, whole process" "$(total quelm)" "$(total bare)"
