@@ -124,7 +124,7 @@ void TAbsSpellDialog::RemoveGlyphs() {
 }
 
 void TAbsSpellDialog::lstSuggestChange() {
-    if (QListWidgetItem* item = roles_.lstSuggest->currentItem())
+    if (QListWidgetItem* item = roles_.lstSuggest->selectedItem())
         roles_.edtWord->setText(item->text());
 }
 

@@ -53,12 +53,22 @@ void TNewListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TNewListBox::focusInEvent(QFocusEvent* event) {
+    const bool hadCurrent = currentIndex().isValid();
     QListWidget::focusInEvent(event);
+    // Qt makes the first row current when the focus comes by keyboard; a list box gains no
+    // selection so, and the first key then selects the first row.
+    if (!hadCurrent && selectedItems().isEmpty())
+        selectionModel()->clearCurrentIndex();
     emit Enter();
+}
+
+QListWidgetItem* TNewListBox::selectedItem() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
 }
 
 void TNewListBox::clicked() {
     emit Click();
-    if (currentRow() != -1)
+    if (selectedItem())
         emit OnChange();
 }

@@ -13,6 +13,8 @@ public:
     // The row a press at `pos` selects: the row under it, the last row below the last item, -1
     // when the list is empty.
     int rowAt(QPoint pos) const;
+    // The selected item, or null: the current row need not be selected.
+    QListWidgetItem* selectedItem() const;
 
 signals:
     void MouseDown(QPoint pos);

@@ -51,6 +51,19 @@ TEST_F(WPSpellDialogTest, EnterInTheReplacementBoxMovesToTheListAndCopiesItsItem
     EXPECT_EQ(dialog.Action, saNone);
 }
 
+// The list the typing filled has nothing selected: Enter keeps what was typed, and the first key
+// in the list selects its first word.
+TEST_F(WPSpellDialogTest, EnterAfterTypingKeepsTheTypedWordAndDownSelectsTheFirstWord) {
+    dialog.FocusReplacement();
+    QTest::keyClicks(dialog.edtWord, "cat");
+    ASSERT_EQ(dialog.lstSuggest->count(), 2); // catalog, cater
+    QTest::keyClick(dialog.edtWord, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.lstSuggest);
+    EXPECT_EQ(dialog.edtWord->text(), "cat");
+    QTest::keyClick(dialog.lstSuggest, Qt::Key_Down);
+    EXPECT_EQ(dialog.edtWord->text(), "catalog");
+}
+
 TEST_F(WPSpellDialogTest, CtrlUpUpperCasesAndCtrlDownCapitalises) {
     dialog.SetReplacement("word");
     QTest::keyClick(dialog.edtWord, Qt::Key_Down, Qt::ControlModifier);
