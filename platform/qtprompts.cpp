@@ -1,5 +1,7 @@
 #include "platform/qtprompts.h"
 
+#include <QApplication>
+
 namespace platform {
 
 namespace {
@@ -101,7 +103,12 @@ Answer QtPrompts::messageAt(MessageKind kind, const QString& text, Buttons butto
 }
 
 Answer QtPrompts::run(QMessageBox& box, Buttons buttons) {
+    // The window manager hands activation to the box's parent, the main window; the user goes
+    // on in the window the box interrupted, the Find or spelling dialog say.
+    const QPointer<QWidget> interrupted = QApplication::activeWindow();
     box.exec();
+    if (interrupted && interrupted->isVisible() && interrupted != QApplication::activeWindow())
+        interrupted->activateWindow();
     QAbstractButton* clicked = box.clickedButton();
     if (!clicked)
         return escapeAnswer(buttons);

@@ -112,4 +112,25 @@ TEST(QtPrompts, MessageAtPlacesTheBoxAtThePoint) {
     EXPECT_EQ(shownAt, QPoint(0, 0));
 }
 
+// The "not found" box over the Find dialog handed activation to the main window when it closed,
+// so that the next word the user typed to look for went into the text. The main window's
+// activation as the box closes stands for the window manager's.
+TEST(QtPrompts, TheInterruptedWindowIsActiveAgainAfterTheBox) {
+    QWidget main;
+    main.show();
+    QWidget dialog(&main, Qt::Dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    QTimer::singleShot(0, [&main] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        box->close();
+        main.activateWindow();
+    });
+    platform::QtPrompts prompts(&main);
+    prompts.message(MessageKind::Information, "End of text search, resetting at top.", Buttons::Ok);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 200));
+}
+
 } // namespace
