@@ -2,6 +2,7 @@
 
 #include "platform/core/prompts.h"
 #include "platform/deferrediconstyle.h"
+#include "platform/immediatemnemonics.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bo
 
 QuelmApplication::QuelmApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new platform::DeferredIconStyle(style()->name()));
+    installEventFilter(new platform::ImmediateMnemonics(this));
 }
 
 bool QuelmApplication::notify(QObject* receiver, QEvent* event) {
