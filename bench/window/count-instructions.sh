@@ -25,13 +25,15 @@ profile() {
     shift
     valgrind --tool=callgrind --callgrind-out-file="$work/$name" "$@" >/dev/null 2>&1
 }
-# inclusive NAME FUNCTION: instructions of FUNCTION and what it calls, in profile NAME.
+# inclusive NAME FUNCTION: instructions of FUNCTION and what it calls, in profile NAME. The awk
+# scripts read to the end: an early exit would fail the pipe, and the script with it.
 inclusive() {
     callgrind_annotate --inclusive=yes --threshold=100 "$work/$1" 2>/dev/null |
-        awk -v f="$2" 'index($0, f) && !/=>/ { gsub(",", "", $1); print $1; exit }'
+        awk -v f="$2" '!found && index($0, f) && !/=>/ { gsub(",", "", $1); print $1; found = 1 }'
 }
 total() {
-    callgrind_annotate "$work/$1" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }'
+    callgrind_annotate "$work/$1" 2>/dev/null |
+        awk '!found && /PROGRAM TOTALS/ { gsub(",", "", $1); print $1; found = 1 }'
 }
 # calls NAME CALLER CALLEE: how often CALLER called CALLEE, in profile NAME.
 calls() {
@@ -54,5 +56,7 @@ printf '%-34s %10s %10s %8s\n' step ours 'bare Qt' ratio
 row "load 1 MB until shown" "$(inclusive load 'quelmLoad(')" "$(inclusive load 'bareLoad(')"
 echo "  of ours: decodeText (bytes to text, line ends noted) $(($(inclusive load 'app::decodeText(') / 1000000)) M, the control's line-break check $(($(inclusive load 'plainTextBreaksAsNormalized(') / 1000)) k"
 row "Replace All, 10,000 in 1 MB" "$(inclusive replace 'FindReplace::ReplaceDialog1Replace(')" "$(inclusive replace 'replaceEvery(')"
-echo "  staysWithinViewWidth: $(($(inclusive replace 'MemoEdit::staysWithinViewWidth(') / 1000000)) M, toQt: $(($(inclusive replace 'MemoEdit::toQt(') / 1000000)) M, window activations by MemoChange: $(calls replace 'CommandState::MemoChange()' 'QWidget::activateWindow()') in $(calls replace 'FindReplace::ReplaceDialog1Replace(' 'edit::replaceMatches(') Replace All"
+replaceAll=$(inclusive replace 'FindReplace::ReplaceDialog1Replace(')
+share() { awk -v part="$1" -v whole="$replaceAll" 'BEGIN { printf "%.0f M (%.1f %%)", part / 1e6, 100 * part / whole }'; }
+echo "  staysWithinViewWidth: $(share "$(inclusive replace 'MemoEdit::staysWithinViewWidth(')"), toQt: $(share "$(inclusive replace 'MemoEdit::toQt(')"), window activations by MemoChange: $(calls replace 'CommandState::MemoChange()' 'QWidget::activateWindow()') in $(calls replace 'FindReplace::ReplaceDialog1Replace(' 'edit::replaceMatches(') Replace All"
 row "start-up, whole process" "$(total quelm)" "$(total bare)"

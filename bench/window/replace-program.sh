@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Replace All in the real program as a user starts it: quelm97 under Xvfb and openbox opens a
 # 1,000,000-character file with "needle" on every other line (10,000 hits), F4 opens Replace,
-# xdotool types the texts and presses Alt+A; the time runs from that key to the end-of-text box
-# showing, the CPU of the program, Xvfb and openbox over the same span is read from /proc.
+# xdotool types the texts and presses Alt+A; the time runs from that key to the window manager
+# mapping the end-of-text box (seen by xev on the root window, so nothing polls the server), the
+# CPU of the program, Xvfb and openbox over the same span is read from /proc in nanoseconds.
 # Done ROUNDS times, each round interleaved with bench_replacewindow's real-window figure for the
 # same work on the same server, so that the benchmark can be held against the program.
-# Usage: replace-program.sh [BUILD_BIN_DIR [DISPLAY_NUMBER [ROUNDS]]]   (build-bench/bin, 99, 3)
+# Usage: replace-program.sh [BUILD_BIN_DIR [DISPLAY_NUMBER [ROUNDS]]]   (build-bench/bin, 99, 5)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../../build-bench/bin}
 display=:${2:-99}
-rounds=${3:-3}
-for tool in Xvfb openbox xdotool; do
+rounds=${3:-5}
+for tool in Xvfb openbox xdotool xev; do
     command -v "$tool" >/dev/null || { echo "replace-program: $tool is missing" >&2; exit 2; }
 done
 [ -x "$bin/quelm97" ] && [ -x "$bin/bench_replacewindow" ] ||
@@ -40,8 +41,8 @@ awk 'BEGIN { f = "lorem ipsum dolor sit amet consectetur adipiscing"
         line = (i % 2 == 0) ? substr(f, 1, 21) " needle " substr(f, 28) : f
         printf "%s\r\n", substr(line, 1, 48) } }' >"$work/needles.txt"
 
-cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-ticks=$(getconf CLK_TCK)
+# Nanoseconds the process has run, all its threads.
+cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
 
 for ((round = 1; round <= rounds; round++)); do
@@ -55,20 +56,31 @@ for ((round = 1; round <= rounds; round++)); do
     xdotool type --delay 20 needle
     xdotool key Tab
     xdotool type --delay 20 pin
+    coproc maps { exec stdbuf -oL xev -root -event substructure; }
     sleep 0.5
-    before=$(windows "$program")
     p0=$(cpu "$program") x0=$(cpu "$xvfb") w0=$(cpu "$wm")
     start=$EPOCHREALTIME
     xdotool key alt+a
-    while [ "$(windows "$program")" -le "$before" ]; do sleep 0.005; done
+    while read -r event <&"${maps[0]}" && [[ $event != MapNotify* ]]; do :; done
     end=$EPOCHREALTIME
     p1=$(cpu "$program") x1=$(cpu "$xvfb") w1=$(cpu "$wm")
-    kill "$program"
+    kill "$maps_PID" "$program"
     wait "$program" 2>/dev/null || true
     program=
-    awk -v r="$round" -v a="$start" -v b="$end" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) -v t="$ticks" \
-        'BEGIN { printf "round %d: quelm97 Replace All of 10,000 to the end box %.0f ms; CPU quelm97 %.0f ms, Xvfb %.0f ms, openbox %.0f ms\n", r, (b - a) * 1000, p * 1000 / t, x * 1000 / t, w * 1000 / t }'
-    QT_QPA_PLATFORM=xcb "$bin/bench_replacewindow" --benchmark_filter=10000Needles 2>/dev/null |
-        awk -v r="$round" '/^BM_/ { bare = ""; for (i = 1; i <= NF; i++) if ($i ~ /^bare_ms=/) bare = substr($i, 9)
-            printf "round %d: bench_replacewindow %s %s to the end box and the repainted window (bare Qt %s ms)\n", r, $2, $3, bare }'
+    awk -v r="$round" -v a="$start" -v b="$end" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v w=$((w1 - w0)) \
+        'BEGIN { printf "round %d: quelm97 Replace All of 10,000 to the end box %.0f ms; CPU quelm97 %.0f ms, Xvfb %.0f ms, openbox %.0f ms\n", r, (b - a) * 1000, p / 1e6, x / 1e6, w / 1e6 }'
+    bench=$(QT_QPA_PLATFORM=xcb "$bin/bench_replacewindow" --benchmark_filter=10000Needles 2>/dev/null |
+        awk '/^BM_/ { bare = ""; for (i = 1; i <= NF; i++) if ($i ~ /^bare_ms=/) bare = substr($i, 9)
+            ms = $2; if ($3 == "s") ms *= 1000; printf "%s %s\n", ms, bare }')
+    read -r bench_ms bare_ms <<<"$bench"
+    awk -v r="$round" -v m="$bench_ms" -v bare="$bare_ms" -v p=$((p1 - p0)) -v a="$start" -v b="$end" \
+        'BEGIN { printf "round %d: bench_replacewindow %.0f ms to the end box and the repainted window (bare Qt %.1f ms); %.2fx the program'"'"'s CPU, %.2fx its time\n", r, m, bare, m / (p / 1e6), m / ((b - a) * 1000) }'
+    awk -v m="$bench_ms" -v p=$((p1 - p0)) -v a="$start" -v b="$end" \
+        'BEGIN { printf "%.3f %.3f %.3f\n", (b - a) * 1000, p / 1e6, m }' >>"$work/rounds"
 done
+# Medians over the rounds: a single start of the program varies more than the benchmark's mean.
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+program_ms=$(awk '{ print $1 }' "$work/rounds" | median)
+cpu_ms=$(awk '{ print $2 }' "$work/rounds" | median)
+bench_ms=$(awk '{ print $3 }' "$work/rounds" | median)
+awk -v t="$program_ms" -v c="$cpu_ms" -v m="$bench_ms" 'BEGIN { printf "median of %d rounds: quelm97 %.0f ms to the end box (CPU %.0f ms), bench_replacewindow %.0f ms: the program takes %.2fx the benchmark\n", '"$rounds"', t, c, m, t / m }'
