@@ -10,6 +10,28 @@ namespace platform {
 
 namespace {
 
+// xdg-open ends at once with a failing status when no program takes the document, and with
+// success when the desktop has handed it on; without a desktop it runs the program itself and
+// stays, which counts as started. A detached start would report success in every case.
+bool openThroughDesktop(const QString& target, const QString& workingDir) {
+    constexpr int HandOffMs = 1500;
+    auto opener = std::make_unique<QProcess>();
+    opener->setWorkingDirectory(workingDir);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {target});
+    if (!opener->waitForStarted())
+        return false;
+    if (opener->waitForFinished(HandOffMs))
+        return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    // Still running the program: let it go. Destroying a running QProcess would kill it, and the
+    // program may quit before it does.
+    QProcess* running = opener.release();
+    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    return true;
+}
+
 bool startDetached(const QString& program, const QStringList& arguments,
                    const QString& workingDir) {
     return QProcess::startDetached(program, arguments, workingDir);
@@ -21,11 +43,15 @@ QString findOnPath(const QString& program) {
 
 } // namespace
 
-QtShell::QtShell() : QtShell(startDetached, findOnPath) {}
+QtShell::QtShell() : QtShell(startDetached, findOnPath, {}, openThroughDesktop) {}
 
-QtShell::QtShell(Starter start, Finder find, Asker ask)
+QtShell::QtShell(Starter start, Finder find, Asker ask, Opener open)
     : start_(std::move(start)), find_(std::move(find)), ask_(std::move(ask)),
-      questions_(std::make_unique<QObject>()) {
+      open_(std::move(open)), questions_(std::make_unique<QObject>()) {
+    if (!open_)
+        open_ = [this](const QString& target, const QString& workingDir) {
+            return start_(QStringLiteral("xdg-open"), {target}, workingDir);
+        };
     if (!ask_)
         ask_ = [this](const QString& program, const QStringList& arguments,
                       std::function<void(const QString&)> done) {
@@ -99,7 +125,7 @@ bool QtShell::launchWordProcessor(const QString& path, const QString& workingDir
         return start_(office, {QStringLiteral("--writer"), document}, dir);
     if (const QString writer = find_(QStringLiteral("lowriter")); !writer.isEmpty())
         return start_(writer, {document}, dir);
-    return start_(QStringLiteral("xdg-open"), {document}, dir);
+    return open_(document, dir);
 }
 
 // The desktop names the program that opens tel: links; with none there is no dialer.

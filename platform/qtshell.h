@@ -22,10 +22,14 @@ public:
     using Asker = std::function<void(const QString& program, const QStringList& arguments,
                                      std::function<void(const QString& output)> done)>;
 
-    // The real starter is QProcess::startDetached, the finder looks along PATH and the asker runs
-    // the program without waiting for it.
+    // Opens a document with the desktop's handler and says whether a program took it.
+    using Opener = std::function<bool(const QString& target, const QString& workingDir)>;
+
+    // The real starter is QProcess::startDetached, the finder looks along PATH, the asker runs
+    // the program without waiting for it and the opener runs xdg-open and reads its exit
+    // status. Without an opener, xdg-open goes through the starter.
     QtShell();
-    QtShell(Starter start, Finder find, Asker ask = {});
+    QtShell(Starter start, Finder find, Asker ask = {}, Opener open = {});
     ~QtShell() override;
 
     bool launchWordProcessor(const QString& path, const QString& workingDir) override;
@@ -40,6 +44,7 @@ private:
     Starter start_;
     Finder find_;
     Asker ask_;
+    Opener open_;
     // Parent of the questions still running, ended with the shell.
     std::unique_ptr<QObject> questions_;
 };

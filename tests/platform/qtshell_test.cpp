@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -124,5 +126,35 @@ TEST(QtShell, ReportsAProgramThatCannotStart) {
         [](const QString&) { return QString(); });
     EXPECT_FALSE(shell.launchWordProcessor("/notes/a.txt", "/notes/"));
 }
+
+#ifndef Q_OS_WIN
+// xdg-open without a program for the document exits with status 4 at once; a detached start
+// took that for success, and the window minimized itself with nothing opened.
+TEST(QtShell, TheDesktopOpenersExitStatusSaysWhetherTheWordProcessorStarted) {
+    const QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    // Neither LibreOffice nor lowriter can be found: the document goes to xdg-open.
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const struct {
+        const char* script;
+        bool launched;
+    } rows[] = {
+        {"exit 4", false},
+        {"exit 0", true},
+        {"exec /bin/sleep 5", true}, // runs the program itself, without a desktop
+    };
+    for (const auto& row : rows) {
+        QFile opener(bin.filePath("xdg-open"));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write(QByteArray("#!/bin/sh\n") + row.script + "\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::QtShell shell;
+        EXPECT_EQ(shell.launchWordProcessor("/notes/big.txt", bin.path()), row.launched)
+            << row.script;
+    }
+    qputenv("PATH", path);
+}
+#endif
 
 } // namespace
