@@ -12,6 +12,9 @@ bool ImmediateMnemonics::eventFilter(QObject* watched, QEvent* event) {
     if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous())
         return false;
     // A button gets shortcut events for its own key only; click() does nothing when disabled.
+    // A check box takes the focus as well, as it does under Qt's own handling.
+    if (button->isEnabled() && button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+        button->setFocus(Qt::ShortcutFocusReason);
     button->click();
     return true;
 }

@@ -36,6 +36,7 @@ TEST(ImmediateMnemonics, EachPressClicksAtOnce) {
     }
     QTest::keyClick(&dialog.window, Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(matchCase->isChecked());
+    EXPECT_TRUE(matchCase->hasFocus());
 }
 
 TEST(ImmediateMnemonics, SharedOrDisabledMnemonicsPressNothing) {
