@@ -6,13 +6,13 @@
 # CPU of the program, Xvfb and openbox over the same span is read from /proc in nanoseconds.
 # Done ROUNDS times, each round interleaved with bench_replacewindow's real-window figure for the
 # same work on the same server, so that the benchmark can be held against the program.
-# Usage: replace-program.sh [BUILD_BIN_DIR [DISPLAY_NUMBER [ROUNDS]]]   (build-bench/bin, 99, 5)
+# Usage: replace-program.sh [BUILD_BIN_DIR [DISPLAY_NUMBER [ROUNDS]]]   (build-bench/bin, 99, 7)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:-$here/../../build-bench/bin}
 display=:${2:-99}
-rounds=${3:-5}
+rounds=${3:-7}
 for tool in Xvfb openbox xdotool xev; do
     command -v "$tool" >/dev/null || { echo "replace-program: $tool is missing" >&2; exit 2; }
 done
