@@ -43,6 +43,7 @@ void TSplash::FormCreate() {
 }
 
 void TSplash::showPainted(platform::EventPump& events) {
+    QCoreApplication::instance()->installEventFilter(this);
     show();
     constexpr int StepMs = 20;
     constexpr int MaxWaitMs = 500;
@@ -50,6 +51,20 @@ void TSplash::showPainted(platform::EventPump& events) {
          waited += StepMs)
         events.waitForEvents(StepMs);
     repaint();
+}
+
+bool TSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched != this) {
+        const auto* shown = qobject_cast<QWidget*>(watched);
+        if (shown && shown->isWindow() && shown->isModal())
+            hide();
+    }
+    return false;
+}
+
+void TSplash::hideEvent(QHideEvent* event) {
+    QCoreApplication::instance()->removeEventFilter(this);
+    QWidget::hideEvent(event);
 }
 
 } // namespace app

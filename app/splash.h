@@ -21,6 +21,12 @@ public:
     // while, and a window not yet painted shows black meanwhile; so this waits, briefly and
     // through `events`, until the window manager has put the window on screen, then paints.
     void showPainted(platform::EventPump& events);
+
+protected:
+    // A question asked while the window is up (a text to recover, a file that cannot be read)
+    // would lie under it, out of reach: the window hides when a modal box shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
 
 } // namespace app

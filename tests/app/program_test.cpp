@@ -2,9 +2,13 @@
 #include "app/program.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
+#include "platform/core/qteventpump.h"
 #include "support/core/scriptedprompts.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -37,6 +41,26 @@ TEST(SplashTest, SmallFramelessWindowCaptionedWithTheApplicationTitle) {
     EXPECT_EQ(text->text(), "Loading large file,  please wait...");
     EXPECT_EQ(text->geometry(), QRect(55, 27, 223, 23));
     EXPECT_FALSE(splash.isVisible());
+}
+
+// The offer to recover a text came up under the splash of a large start-up file, its buttons
+// out of sight.
+TEST(SplashTest, StepsAsideForABoxAskedWhileItIsUp) {
+    TSplash splash;
+    platform::QtEventPump events;
+    splash.showPainted(events);
+    ASSERT_TRUE(splash.isVisible());
+    QWidget tool(nullptr, Qt::Tool);
+    tool.show();
+    EXPECT_TRUE(splash.isVisible());
+    bool hiddenWhenAsked = false;
+    QTimer::singleShot(0, [&] {
+        hiddenWhenAsked = !splash.isVisible();
+        QApplication::activeModalWidget()->close();
+    });
+    QMessageBox box(QMessageBox::Question, "Confirm", "Restore the unsaved text?");
+    box.exec();
+    EXPECT_TRUE(hiddenWhenAsked);
 }
 
 TEST(GeneralHandlerTest, FailureReachingTheTopIsShownWithItsOwnText) {
