@@ -2,7 +2,7 @@
 
 #include "platform/core/prompts.h"
 #include "platform/deferrediconstyle.h"
-#include "platform/immediatemnemonics.h"
+#include "platform/mnemonickeys.h"
 
 namespace app {
 
@@ -19,7 +19,7 @@ bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bo
 
 QuelmApplication::QuelmApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new platform::DeferredIconStyle(style()->name()));
-    installEventFilter(new platform::ImmediateMnemonics(this));
+    installEventFilter(new platform::MnemonicKeys(this));
 }
 
 bool QuelmApplication::notify(QObject* receiver, QEvent* event) {

@@ -14,8 +14,8 @@ namespace app {
 bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bool()>& deliver);
 
 // The application object: its general handler reports a failure that reaches the top of a command.
-// Its style is the one Qt chose, with the icons the first paint does not need read later, and a
-// button's mnemonic presses it at once.
+// Its style is the one Qt chose, with the icons the first paint does not need read later; Alt and
+// a letter is a mnemonic only, pressing its button at once and never typing the letter.
 class QuelmApplication : public QApplication {
     Q_OBJECT
 public:

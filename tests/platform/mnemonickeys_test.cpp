@@ -1,9 +1,12 @@
-#include "platform/immediatemnemonics.h"
+#include "platform/mnemonickeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,12 +20,12 @@ struct Dialog {
     }
     ~Dialog() { QCoreApplication::instance()->removeEventFilter(&filter); }
 
-    platform::ImmediateMnemonics filter;
+    platform::MnemonicKeys filter;
     QWidget window;
 };
 
 // Qt pressed a button 100 ms after its mnemonic and dropped the presses in between.
-TEST(ImmediateMnemonics, EachPressClicksAtOnce) {
+TEST(MnemonicKeys, EachPressClicksAtOnce) {
     Dialog dialog;
     auto* replaceAll = new QPushButton(QStringLiteral("Replace &All"), &dialog.window);
     auto* matchCase = new QCheckBox(QStringLiteral("Match &case"), &dialog.window);
@@ -39,7 +42,7 @@ TEST(ImmediateMnemonics, EachPressClicksAtOnce) {
     EXPECT_TRUE(matchCase->hasFocus());
 }
 
-TEST(ImmediateMnemonics, SharedOrDisabledMnemonicsPressNothing) {
+TEST(MnemonicKeys, SharedOrDisabledMnemonicsPressNothing) {
     Dialog dialog;
     auto* first = new QPushButton(QStringLiteral("&Add"), &dialog.window);
     auto* second = new QPushButton(QStringLiteral("&Always"), &dialog.window);
@@ -54,6 +57,26 @@ TEST(ImmediateMnemonics, SharedOrDisabledMnemonicsPressNothing) {
     QTest::keyClick(&dialog.window, Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(first->hasFocus() || second->hasFocus());
+}
+
+// After a replacement hands the main window the focus, a second Alt+R typed "r" into the notes.
+TEST(MnemonicKeys, AnAltLetterNothingTakesTypesNothing) {
+    Dialog dialog;
+    auto* layout = new QVBoxLayout(&dialog.window);
+    auto* notes = new QPlainTextEdit(QStringLiteral("A cat"));
+    auto* field = new QLineEdit(QStringLiteral("the"));
+    layout->addWidget(notes);
+    layout->addWidget(field);
+    for (QWidget* input : std::initializer_list<QWidget*>{notes, field}) {
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_R, Qt::AltModifier);
+        QTest::keyClick(input, Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier);
+        // Ctrl+Alt is AltGr on Windows, and plain keys still type: both go in at the caret.
+        QTest::keyClick(input, Qt::Key_At, Qt::AltModifier | Qt::ControlModifier, -1);
+        QTest::keyClicks(input, QStringLiteral("s"));
+    }
+    EXPECT_EQ(notes->toPlainText(), "@sA cat");
+    EXPECT_EQ(field->text(), "the@s");
 }
 
 } // namespace
