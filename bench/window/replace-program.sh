@@ -19,20 +19,14 @@ done
 [ -x "$bin/quelm97" ] && [ -x "$bin/bench_replacewindow" ] ||
     { echo "replace-program: no quelm97 or bench_replacewindow in $bin" >&2; exit 2; }
 
+# shellcheck source=xsession.sh
+. "$here/xsession.sh"
 work=$(mktemp -d)
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 wm=
 program=
 trap 'kill $program $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
-kill -0 "$xvfb" 2>/dev/null || { echo "replace-program: Xvfb could not take $display (in use?)" >&2; exit 2; }
-DISPLAY=$display openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_x_session replace-program "$display"
 export DISPLAY=$display HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 # The benchmark's text: 20,000 lines of 48 characters and CR LF, the needle on every other one.
@@ -41,8 +35,6 @@ awk 'BEGIN { f = "lorem ipsum dolor sit amet consectetur adipiscing"
         line = (i % 2 == 0) ? substr(f, 1, 21) " needle " substr(f, 28) : f
         printf "%s\r\n", substr(line, 1, 48) } }' >"$work/needles.txt"
 
-# Nanoseconds the process has run, all its threads.
-cpu() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
 
 for ((round = 1; round <= rounds; round++)); do

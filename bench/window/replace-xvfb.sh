@@ -17,22 +17,12 @@ for tool in Xvfb openbox; do
     command -v "$tool" >/dev/null || { echo "replace-xvfb: $tool is missing (scripts/install-deps)" >&2; exit 2; }
 done
 
-# cpu PID: user plus system time of the process in clock ticks.
-cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-ticks=$(getconf CLK_TCK)
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+# shellcheck source=xsession.sh
+. "$here/xsession.sh"
+xvfb=
 wm=
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
-kill -0 "$xvfb" 2>/dev/null || { echo "replace-xvfb: Xvfb could not take $display (in use?)" >&2; exit 2; }
-DISPLAY=$display openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+start_x_session replace-xvfb "$display"
 
 xvfb0=$(cpu "$xvfb")
 wm0=$(cpu "$wm")
@@ -41,9 +31,10 @@ bench=$!
 last=0
 # The benchmark's own CPU, read while it runs: its /proc entry goes with it.
 while kill -0 "$bench" 2>/dev/null; do
-    last=$(cpu "$bench" 2>/dev/null || echo "$last")
+    now=$(cpu "$bench")
+    [ "$now" != 0 ] && last=$now
     sleep 0.05
 done
 wait "$bench"
-awk -v b="$last" -v x="$(($(cpu "$xvfb") - xvfb0))" -v w="$(($(cpu "$wm") - wm0))" -v t="$ticks" '
-    BEGIN { printf "CPU seconds: benchmark %.2f, Xvfb %.2f, openbox %.2f\n", b / t, x / t, w / t }'
+awk -v b="$last" -v x="$(($(cpu "$xvfb") - xvfb0))" -v w="$(($(cpu "$wm") - wm0))" '
+    BEGIN { printf "CPU seconds: benchmark %.2f, Xvfb %.2f, openbox %.2f\n", b / 1e9, x / 1e9, w / 1e9 }'
