@@ -91,10 +91,7 @@ bool SpellAsYouType::setOn(bool on) {
     }
     try {
         if (!spell_.holdDictionary()) {
-            prompts_.message(MessageKind::Error,
-                             QStringLiteral("Error opening dictionary ") + spell_.DictionaryPath() +
-                                 spell_.DictionaryName(),
-                             Buttons::Ok);
+            prompts_.message(MessageKind::Error, spell_.dictionaryOpenError(), Buttons::Ok);
             return false;
         }
     } catch (const std::exception& error) {
@@ -130,10 +127,7 @@ void SpellAsYouType::reopenDictionary() {
         return;
     try {
         if (!spell_.holdDictionary()) {
-            prompts_.message(MessageKind::Error,
-                             QStringLiteral("Error opening dictionary ") + spell_.DictionaryPath() +
-                                 spell_.DictionaryName(),
-                             Buttons::Ok);
+            prompts_.message(MessageKind::Error, spell_.dictionaryOpenError(), Buttons::Ok);
             setOn(false);
             emit stopped();
             return;

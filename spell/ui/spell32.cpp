@@ -259,12 +259,13 @@ void TSpellDlg::skipAll(const std::string& word) {
 bool TSpellDlg::OpenDictionary() {
     if (LoadDictionary())
         return true;
-    prompts_.message(MessageKind::Error,
-                     QStringLiteral("Error opening dictionary ") + DictionaryPath_ +
-                         DictionaryName_,
-                     Buttons::Ok);
+    prompts_.message(MessageKind::Error, dictionaryOpenError(), Buttons::Ok);
     FinishCheck();
     return false;
+}
+
+QString TSpellDlg::dictionaryOpenError() const {
+    return QStringLiteral("Error opening dictionary ") + DictionaryPath_ + DictionaryName_;
 }
 
 void TSpellDlg::FinishCheck() {

@@ -93,6 +93,8 @@ public:
 
     bool LoadDictionary();
     bool OpenDictionary();
+    // The message for a dictionary that cannot be opened: "Error opening dictionary " and the file.
+    QString dictionaryOpenError() const;
     void FinishCheck();
 
     // Keeps the shared dictionary open between checks, for the underline of unknown words; a
