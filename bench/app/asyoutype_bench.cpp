@@ -16,10 +16,10 @@
 #include "platform/qtdialogs.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtshell.h"
-#include "platform/qtsystem.h"
 #include "spell/engine/charsets.h"
 #include "spell/ui/asyoutype.h"
 #include "support/fortunes.h"
+#include "support/programfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,25 +40,13 @@ constexpr int TextLength = 1000000;
 // Room left at the end of the text for the typing benchmark's keys (a line break counts two).
 constexpr int TypedKeys = 4000;
 
-class SystemInFolder : public platform::QtSystem {
-public:
-    explicit SystemInFolder(const QString& dir) : dir_(dir) {
-        QFile(dir + QStringLiteral("/Quelm97.txt")).open(QIODevice::WriteOnly);
-        QFile::copy(englishDictionaryPath(), dir + QStringLiteral("/ENGLISH.DCT"));
-    }
-    QString executablePath() const override { return dir_ + QStringLiteral("/quelm97"); }
-
-private:
-    QString dir_;
-};
-
 struct Quelm {
     QTemporaryDir dir;
     SilentPrompts prompts;
     platform::QtDialogs dialogs;
     platform::QtShell shell;
     platform::QtHelpViewer help;
-    SystemInFolder system{dir.path()};
+    SystemInFolder system{dir.path(), SystemInFolder::Dictionary::English};
     platform::QtClipboard clipboard;
     platform::IniSettingsBackend settings{dir.path() + QStringLiteral("/Orvane.ini")};
     platform::QtEventPump events;

@@ -18,7 +18,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/qtprompts.h"
 #include "platform/qtshell.h"
-#include "platform/qtsystem.h"
+#include "support/programfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,19 +67,6 @@ public:
         });
         return QtPrompts::message(kind, text, buttons);
     }
-};
-
-// The program seems to live in `dir`, where an empty QuelmFile waits.
-class SystemInFolder : public platform::QtSystem {
-public:
-    explicit SystemInFolder(const QString& dir) : dir_(dir) {
-        QFile quelmFile(dir + QStringLiteral("/Quelm97.txt"));
-        quelmFile.open(QIODevice::WriteOnly);
-    }
-    QString executablePath() const override { return dir_ + QStringLiteral("/quelm97"); }
-
-private:
-    QString dir_;
 };
 
 // What is replaced by what, and in which text. Texts have CR LF breaks.

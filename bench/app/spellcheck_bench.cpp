@@ -12,12 +12,12 @@
 #include "platform/qtdialogs.h"
 #include "platform/qthelpviewer.h"
 #include "platform/qtshell.h"
-#include "platform/qtsystem.h"
 #include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
 #include "spell/ui/absspell.h"
 #include "spell/ui/spell32.h"
 #include "support/fortunes.h"
+#include "support/programfolder.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -52,26 +52,13 @@ public:
     std::function<void()> onMessage;
 };
 
-// The program living in `dir`, beside a copy of ENGLISH.DCT and an empty QuelmFile.
-class SystemInFolder : public platform::QtSystem {
-public:
-    explicit SystemInFolder(const QString& dir) : dir_(dir) {
-        QFile(dir + QStringLiteral("/Quelm97.txt")).open(QIODevice::WriteOnly);
-        QFile::copy(englishDictionaryPath(), dir + QStringLiteral("/ENGLISH.DCT"));
-    }
-    QString executablePath() const override { return dir_ + QStringLiteral("/quelm97"); }
-
-private:
-    QString dir_;
-};
-
 struct Quelm {
     QTemporaryDir dir;
     EndMessagePrompts prompts;
     platform::QtDialogs dialogs;
     platform::QtShell shell;
     platform::QtHelpViewer help;
-    SystemInFolder system{dir.path()};
+    SystemInFolder system{dir.path(), SystemInFolder::Dictionary::English};
     platform::QtClipboard clipboard;
     platform::IniSettingsBackend settings{dir.path() + QStringLiteral("/Orvane.ini")};
     platform::QtEventPump events;

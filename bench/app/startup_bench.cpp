@@ -6,7 +6,6 @@
 #include "app/quelmapplication.h"
 #include "app/splash.h"
 #include "edit/abortprint.h"
-#include "platform/core/datapaths.h"
 #include "platform/core/inisettingsbackend.h"
 #include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
@@ -15,7 +14,7 @@
 #include "platform/qthelpviewer.h"
 #include "platform/qtprompts.h"
 #include "platform/qtshell.h"
-#include "platform/qtsystem.h"
+#include "support/programfolder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,21 +50,6 @@ void bareWindow() {
     window.show();
     settle();
 }
-
-// The real system, but the program seems to live in `dir`, and an empty QuelmFile waits in its
-// data folder: the start then opens it as a user's start with Autoload does, and no box stops it.
-class SystemInFolder : public platform::QtSystem {
-public:
-    explicit SystemInFolder(const QString& dir) : dir_(dir) {
-        QFile quelmFile(platform::userDataFolder(dir + QLatin1Char('/')) +
-                        QStringLiteral("Quelm97.txt"));
-        quelmFile.open(QIODevice::WriteOnly);
-    }
-    QString executablePath() const override { return dir_ + QStringLiteral("/quelm97"); }
-
-private:
-    QString dir_;
-};
 
 // The program's own set-up, as main() makes it (splash, window, print progress box), living and
 // keeping its settings in `dir`.
