@@ -28,7 +28,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 QString usageText() {
     return QStringLiteral("Usage: quelm97 [OPTION]... [FILE]\n"
                           "Opens FILE in Quelm97, the editor for quick notes; without FILE, the\n"
-                          "notes file Quelm97.txt when Autoload Notes is on.\n"
+                          "notes file Quelm97.txt when Autoload QuelmFile is on.\n"
                           "\n"
                           "  -h, --help     show this help and exit\n"
                           "  -v, --version  show the version and exit\n"
