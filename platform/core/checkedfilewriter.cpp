@@ -76,8 +76,10 @@ void keepOwner(const QFileDevice& file, const Owner& owner) {
 #ifdef Q_OS_UNIX
     if (!owner.known || file.handle() < 0)
         return;
-    if (::fchown(file.handle(), owner.uid, owner.gid) != 0)
-        (void)::fchown(file.handle(), uid_t(-1), owner.gid);
+    if (::fchown(file.handle(), owner.uid, owner.gid) == 0)
+        return;
+    // The group alone, then; when that fails too the file stays the writer's own.
+    [[maybe_unused]] const int groupKept = ::fchown(file.handle(), uid_t(-1), owner.gid);
 #else
     Q_UNUSED(file);
     Q_UNUSED(owner);
