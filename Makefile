@@ -1,5 +1,8 @@
 # Quelm97 — `make run` starts the editor, `make test` runs every test.
 BUILD ?= build
+# `make run`, `make install` and `make deb` build here, without warnings as errors and without the
+# tests, so that they and `make test` never rebuild each other's objects.
+RUN_BUILD ?= build-run
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 # The X display the real-window benchmark may take for its own Xvfb.
@@ -9,13 +12,13 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
-# What running and installing need: the program, the spelling tool and the dictionaries.
-PROGRAM_TARGETS = quelm97 quelm-spell dictionaries
+# What running and installing need: the program, the spelling tool, the dictionaries, the changelog.
+PROGRAM_TARGETS = quelm97 quelm-spell dictionaries quelm_changelog
 # `make test` builds with warnings as errors; `make run` does not.
 WERROR ?= OFF
 
 .PHONY: deps deps-run build build-run run install test test-asan bench fuzz format format-check \
-	install-hooks clean
+	install-hooks clean uninstall deb
 
 deps:
 	./scripts/install-deps
@@ -27,19 +30,29 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUELM_TESTS=ON -DQUELM_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j$(JOBS)
 
-# A first configure without GoogleTest leaves the tests out; once `make test` has turned them on,
-# they stay on.
+# Without GoogleTest: the tests are left out.
 build-run: deps-run
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DQUELM_WERROR=$(WERROR) \
-		$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DQUELM_TESTS=OFF)
-	cmake --build $(BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
+	cmake -S . -B $(RUN_BUILD) $(CMAKE_FLAGS) -DQUELM_TESTS=OFF
+	cmake --build $(RUN_BUILD) -j$(JOBS) --target $(PROGRAM_TARGETS)
 
 run: build-run
-	$(BUILD)/bin/quelm97 $(ARGS)
+	$(RUN_BUILD)/bin/quelm97 $(ARGS)
 
-# Honours DESTDIR for a staged install.
-install: build-run
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+# Only copies what `make build-run` (or `make run`) built; honours DESTDIR for a staged install.
+install:
+	@test -x $(RUN_BUILD)/bin/quelm97 || \
+		{ echo "Nothing built in $(RUN_BUILD): run make build-run first." >&2; exit 1; }
+	DESTDIR="$(DESTDIR)" cmake --install $(RUN_BUILD) --prefix $(PREFIX)
+
+# Removes what `make install` with the same PREFIX and DESTDIR put there.
+uninstall:
+	DESTDIR="$(DESTDIR)" ./scripts/uninstall $(RUN_BUILD) $(PREFIX)
+
+# quelm97_VERSION_ARCH.deb in this folder, stripped, from the same build as `make run`.
+deb: build-run
+	rm -rf $(RUN_BUILD)/deb
+	cd $(RUN_BUILD) && cpack -G DEB -B deb
+	cp $(RUN_BUILD)/deb/quelm97_*.deb .
 
 test: WERROR = ON
 test: format-check build test-asan
@@ -90,4 +103,4 @@ install-hooks:
 	ln -sf "$(CURDIR)/scripts/pre-commit" "$$(git rev-parse --git-path hooks)/pre-commit"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
