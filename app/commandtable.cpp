@@ -53,6 +53,40 @@ constexpr ItemDef toolsItems[] = {
     {"mnuExplorer", "&Explorer...", "F9", "Launch Windows 95 Explorer"},
 };
 
+constexpr ItemDef secondLanguageItems[] = {
+    {.name = "mnuSecondEnglish",
+     .caption = "&English",
+     .hint = "Also accept words of American English",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSecondBritish",
+     .caption = "&British",
+     .hint = "Also accept words of British English",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSecondSpanish",
+     .caption = "&Spanish",
+     .hint = "Also accept words of Spanish",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSecondItalian",
+     .caption = "&Italian",
+     .hint = "Also accept words of Italian",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSecondDutch",
+     .caption = "&Dutch",
+     .hint = "Also accept words of Dutch",
+     .checkable = true,
+     .radio = true},
+    {.name = "mnuSecondNone",
+     .caption = "(&None)",
+     .hint = "Check with the spelling language alone",
+     .init = InitState::Checked,
+     .checkable = true,
+     .radio = true},
+};
+
 constexpr ItemDef spellLanguageItems[] = {
     {.name = "mnuSpellEnglish",
      .caption = "&English",
@@ -79,6 +113,11 @@ constexpr ItemDef spellLanguageItems[] = {
      .hint = "Check spelling in Dutch",
      .checkable = true,
      .radio = true},
+    Separator,
+    {.name = "mnuSpellSecond",
+     .caption = "Also &Accept",
+     .hint = "Choose a second language whose words the spell check knows too",
+     .submenu = secondLanguageItems},
 };
 
 constexpr ItemDef spellDialogItems[] = {
@@ -117,6 +156,9 @@ constexpr ItemDef settingsItems[] = {
      InitState::Normal, true},
     {"mnuSpellAsYouType", "Check Spelling As &You Type", "",
      "Underline words the dictionary does not know while you type", InitState::Normal, true},
+    {"mnuSkipAddresses", "Skip Web and &E-mail Addresses", "",
+     "Leave web and e-mail addresses, file paths and words with digits unchecked",
+     InitState::Checked, true},
     Separator,
     {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen", InitState::Checked,
      true},

@@ -204,6 +204,7 @@ void TMainQuelm95::applySettings() {
                 settings_.fontsize, colorFromWindowsRgb(settings_.forecolor));
     setTextBackground(*layout_->SwitchMemo, textBackground(*MainMemo()));
     spellChoice_->apply(settings_.spellLanguage, settings_.spellDialogStyle);
+    spellChoice_->applySecond(settings_.spellLanguage2, settings_.spellSkipAddresses);
     setChecked("mnuSpellAsYouType",
                settings_.spellAsYouType && spellAsYouType_->setOn(settings_.spellAsYouType));
 }
@@ -313,6 +314,8 @@ QuelmSettings TMainQuelm95::settingsAtClose() const {
     s.fontstyle = fontStyleCode(MainMemo()->font());
     s.spellLanguage = spellChoice_->language();
     s.spellDialogStyle = spellChoice_->style();
+    s.spellLanguage2 = spellChoice_->secondLanguage();
+    s.spellSkipAddresses = spellChoice_->skipAddresses();
     return s;
 }
 

@@ -88,6 +88,10 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     readCode(store, s, SpellLanguage, SpellLanguageCount);
     readCode(store, s, SpellDialogStyle, SpellDialogStyleCount);
     read(store, s, SpellAsYouType);
+    read(store, s, SpellLanguage2);
+    if (s.spellLanguage2 < 0 || s.spellLanguage2 >= SpellLanguageCount)
+        s.spellLanguage2 = QuelmSettings::NoSecondLanguage;
+    read(store, s, SpellSkipAddresses);
     if (sectionFound)
         *sectionFound = found;
     return s;
@@ -110,6 +114,7 @@ void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
              OpenAllFiles, Fontstyle, RecoverUnsaved);
     writeAll(store, s, SpellLanguage, SpellDialogStyle);
     write(store, s, SpellAsYouType);
+    writeAll(store, s, SpellLanguage2, SpellSkipAddresses);
     store.close();
 }
 

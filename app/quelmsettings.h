@@ -42,6 +42,13 @@ struct QuelmSettings {
     // style (0 WordPerfect, 1 MS Word, 2 WordPro 96); any other value reads as 0.
     int spellLanguage = 0;
     int spellDialogStyle = 0;
+    // The language whose words are known too, coded as spellLanguage; NoSecondLanguage (any
+    // other value reads so) for none.
+    int spellLanguage2 = NoSecondLanguage;
+    // Web and e-mail addresses, file paths and words with digits are not checked.
+    bool spellSkipAddresses = true;
+
+    static constexpr int NoSecondLanguage = -1;
 
     // The defaults, with the smaller window geometry of a small screen.
     static QuelmSettings defaults(bool smallScreen);
@@ -88,6 +95,9 @@ inline constexpr SettingEntry<quint8> BackupInterval{"BackupInterval",
 inline constexpr SettingEntry<int> SpellLanguage{"SpellLanguage", &QuelmSettings::spellLanguage};
 inline constexpr SettingEntry<int> SpellDialogStyle{"SpellDialogStyle",
                                                     &QuelmSettings::spellDialogStyle};
+inline constexpr SettingEntry<int> SpellLanguage2{"SpellLanguage2", &QuelmSettings::spellLanguage2};
+inline constexpr SettingEntry<bool> SpellSkipAddresses{"SpellSkipAddresses",
+                                                       &QuelmSettings::spellSkipAddresses};
 } // namespace entries
 
 // How the window stands when it closes; decides which geometry is written.

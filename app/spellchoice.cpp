@@ -1,6 +1,7 @@
 #include "app/spellchoice.h"
 
 #include "app/commands.h"
+#include "app/quelmsettings.h"
 #include "spell/ui/spell32.h"
 
 #include <QAction>
@@ -18,6 +19,11 @@ constexpr struct {
     {"mnuSpellEnglish", lgEnglish}, {"mnuSpellBritish", lgBritish}, {"mnuSpellSpanish", lgSpanish},
     {"mnuSpellItalian", lgItalian}, {"mnuSpellDutch", lgDutch},
 };
+
+// In the order of languageItems.
+constexpr const char* secondItems[] = {"mnuSecondEnglish", "mnuSecondBritish", "mnuSecondSpanish",
+                                       "mnuSecondItalian", "mnuSecondDutch"};
+constexpr const char* noSecondItem = "mnuSecondNone";
 
 constexpr struct {
     const char* item;
@@ -44,6 +50,15 @@ SpellChoice::SpellChoice(const Commands& commands, TSpellDlg& spell, QObject* pa
         connect(itemOf(commands, row.item), &QAction::triggered, this,
                 [this, style = row.style] { chooseStyle(style); });
     }
+    for (std::size_t i = 0; i < std::size(secondItems); ++i) {
+        connect(itemOf(commands, secondItems[i]), &QAction::triggered, this,
+                [this, language = languageItems[i].language] { chooseSecond(language); });
+    }
+    connect(itemOf(commands, noSecondItem), &QAction::triggered, this,
+            [this] { chooseSecond(QuelmSettings::NoSecondLanguage); });
+    connect(itemOf(commands, "mnuSkipAddresses"), &QAction::toggled, &spell,
+            &TSpellDlg::SetSkipAddresses);
+    matchSecondToMain(lgEnglish);
 }
 
 void SpellChoice::apply(int language, int style) {
@@ -64,6 +79,21 @@ void SpellChoice::apply(int language, int style) {
         chooseStyle(chosenStyle);
     if (chosenLanguage != lgEnglish)
         chooseLanguage(chosenLanguage);
+    matchSecondToMain(chosenLanguage);
+}
+
+void SpellChoice::applySecond(int language, bool skipAddresses) {
+    const int main = this->language();
+    const bool valid = language >= 0 && language < LanguageCount && language != main;
+    const int chosen = valid ? language : QuelmSettings::NoSecondLanguage;
+    for (std::size_t i = 0; i < std::size(secondItems); ++i)
+        itemOf(commands_, secondItems[i])->setChecked(languageItems[i].language == chosen);
+    itemOf(commands_, noSecondItem)->setChecked(!valid);
+    if (valid)
+        chooseSecond(chosen);
+    QAction* skip = itemOf(commands_, "mnuSkipAddresses");
+    skip->setChecked(skipAddresses);
+    spell_.SetSkipAddresses(skipAddresses);
 }
 
 int SpellChoice::language() const {
@@ -72,6 +102,18 @@ int SpellChoice::language() const {
             return row.language;
     }
     return lgEnglish;
+}
+
+int SpellChoice::secondLanguage() const {
+    for (std::size_t i = 0; i < std::size(secondItems); ++i) {
+        if (itemOf(commands_, secondItems[i])->isChecked())
+            return languageItems[i].language;
+    }
+    return QuelmSettings::NoSecondLanguage;
+}
+
+bool SpellChoice::skipAddresses() const {
+    return itemOf(commands_, "mnuSkipAddresses")->isChecked();
 }
 
 int SpellChoice::style() const {
@@ -91,6 +133,26 @@ void SpellChoice::chooseLanguage(int language) {
     spell_.SetDictionaryName(QString());
     spell_.SetLabelLanguage(value);
     spell_.SetAccentIcons(value == lgSpanish ? TAccentSet(acSpanish) : TAccentSet());
+    matchSecondToMain(language);
+}
+
+void SpellChoice::chooseSecond(int language) {
+    spell_.cancelCheck();
+    spell_.SetSecondLanguage(language == QuelmSettings::NoSecondLanguage
+                                 ? std::nullopt
+                                 : std::optional(static_cast<TLanguages>(language)));
+}
+
+void SpellChoice::matchSecondToMain(int language) {
+    for (std::size_t i = 0; i < std::size(secondItems); ++i) {
+        QAction* item = itemOf(commands_, secondItems[i]);
+        const bool isMain = languageItems[i].language == language;
+        item->setVisible(!isMain);
+        if (isMain && item->isChecked()) {
+            itemOf(commands_, noSecondItem)->setChecked(true);
+            chooseSecond(QuelmSettings::NoSecondLanguage);
+        }
+    }
 }
 
 void SpellChoice::chooseStyle(int style) {

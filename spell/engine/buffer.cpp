@@ -21,11 +21,21 @@ void TAbsBuffer::construct() {
 }
 
 char* TAbsBuffer::storageFor(int textSize) {
+    // Every Reload comes here before it copies the new text in.
+    skippedCurrent_ = false;
     if (textSize > Capacity) {
         Capacity = textSize + HeadroomBytes;
         Buffer.resize(Capacity, '\0');
     }
     return Buffer.data();
+}
+
+bool TAbsBuffer::inSkippedWord() {
+    if (!skippedCurrent_) {
+        skipped_ = SkippedWords(std::string_view(Buffer.data(), std::size_t(TextSize - 1)));
+        skippedCurrent_ = true;
+    }
+    return skipped_.skips(WordStart - 1, WordEnd - 1);
 }
 
 void TAbsBuffer::moveTo(int position) {

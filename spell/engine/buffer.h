@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skippedwords.h"
+
 #include <QString>
 
 #include <string>
@@ -52,6 +54,9 @@ public:
     int wordStart() const { return WordStart; }
     int wordEnd() const { return WordEnd; }
     bool isNumber() const { return IsNumber; }
+    // Whether the word NextWord gave is part of a web or e-mail address or a file path, or holds
+    // a digit: words a check that skips addresses passes over.
+    bool inSkippedWord();
     int capacity() const { return Capacity; }
     int position() const { return Position; }
 
@@ -75,6 +80,11 @@ protected:
     std::string Buffer;
     int Capacity = 0;
     int Position = 1;
+
+private:
+    SkippedWords skipped_;
+    // Cleared whenever the text is read again.
+    bool skippedCurrent_ = false;
 };
 
 } // namespace spell

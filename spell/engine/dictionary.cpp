@@ -59,13 +59,49 @@ TDictionary::TDictionary(platform::Prompts& prompts) : prompts_(prompts) {
     instanceExists = true;
 }
 
+TDictionary::TDictionary(platform::Prompts& prompts, SecondTag)
+    : prompts_(prompts), primary_(false) {}
+
 TDictionary::~TDictionary() {
     // A destructor cannot report; Close has already written the words at the end of each check.
     try {
         Close();
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): Close released the file
     }
-    instanceExists = false;
+    if (primary_)
+        instanceExists = false;
+}
+
+void TDictionary::SetSecondDictionary(const QString& file) {
+    second_.reset();
+    if (file.isEmpty())
+        return;
+    second_ = std::make_unique<Second>();
+    second_->file = file;
+}
+
+void TDictionary::SetSecondDictionary(std::unique_ptr<DictionarySource> source) {
+    second_ = std::make_unique<Second>();
+    second_->file = source->fileName();
+    second_->source = std::move(source);
+}
+
+TDictionary* TDictionary::SecondDictionary() {
+    if (!second_)
+        return nullptr;
+    if (!second_->dictionary) {
+        std::unique_ptr<DictionarySource> source =
+            second_->source ? std::move(second_->source) : fileDictionarySource(second_->file);
+        auto opened = std::unique_ptr<TDictionary>(new TDictionary(prompts_, SecondTag{}));
+        opened->Open(std::move(source), QString());
+        second_->dictionary = std::move(opened);
+    }
+    return second_->dictionary.get();
+}
+
+const QString& TDictionary::SecondDictionaryFile() const {
+    static const QString none;
+    return second_ ? second_->file : none;
 }
 
 bool TDictionary::Open(const QString& DictFileName, const QString& UserFileName) {
@@ -148,14 +184,15 @@ void TDictionary::loadUserDictionary() {
         userFileSize_ = 0;
         return;
     }
-    const QByteArray text = readWholeFile(userDictionaryFile_);
+    const UserDictionaryText text = userDictionaryText(readWholeFile(userDictionaryFile_));
     userFileSize_ =
         std::int32_t(std::min<qint64>(QFileInfo(userDictionaryFile_).size(), INT32_MAX));
     userWords_.clear();
-    userWords_.addLines(text);
+    userWords_.addLines(text.oem);
 }
 
 void TDictionary::releaseMain() {
+    second_.reset();
     held_ = nullptr;
     heldEnd_ = nullptr;
     mappedNodes_ = nullptr;
@@ -198,11 +235,27 @@ bool TDictionary::AddWord(const std::string& word) {
 void TDictionary::SaveUserDictionary() {
     if (userDictionaryFile_.isEmpty())
         return;
-    if (QFileInfo::exists(userDictionaryFile_))
-        userWords_.addLines(readWholeFile(userDictionaryFile_));
+    if (QFileInfo::exists(userDictionaryFile_)) {
+        const QByteArray file = readWholeFile(userDictionaryFile_);
+        const UserDictionaryText text = userDictionaryText(file);
+        if (text.utf8)
+            keepUtf8Original(file);
+        userWords_.addLines(text.oem);
+    }
     if (const auto reason = platform::writeFileChecked(userDictionaryFile_, userWords_.toText()))
         throw TEDictionaryFileError(fileError(QStringLiteral("Cannot write user dictionary"),
                                               userDictionaryFile_, *reason));
+}
+
+// The file is about to be written in code page 437; the first time, the UTF-8 original is kept
+// beside it, so words that code page cannot hold are not lost.
+void TDictionary::keepUtf8Original(const QByteArray& file) {
+    const QString copy = userDictionaryFile_ + QStringLiteral(".utf8");
+    if (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink())
+        return;
+    if (const auto reason = platform::writeFileChecked(copy, file))
+        throw TEDictionaryFileError(
+            fileError(QStringLiteral("Cannot write user dictionary"), copy, *reason));
 }
 
 void TDictionary::LoadBlock(std::int16_t b) {

@@ -51,6 +51,18 @@ public:
     // written. For clients that save when they choose (the ispell pipe's '#').
     void CloseDiscardingAddedWords();
 
+    // A second main dictionary, of another language, whose words are known too. It is opened by
+    // the first lookup the first dictionary cannot answer, so a text of known words never opens
+    // it; that lookup throws TEDictionaryFileError or TEDictionaryCorrupt when it cannot be used.
+    // Needs an open dictionary; Open and Close drop it. An empty name drops it too.
+    void SetSecondDictionary(const QString& file);
+    void SetSecondDictionary(std::unique_ptr<DictionarySource> source);
+    // The second dictionary, opened now when it is not yet; null when there is none.
+    TDictionary* SecondDictionary();
+    bool HasSecondDictionary() const { return bool(second_); }
+    bool SecondDictionaryOpened() const { return second_ && second_->dictionary; }
+    const QString& SecondDictionaryFile() const;
+
     // Word in code page 437. False when it is known already.
     bool AddWord(const std::string& word);
     // Whether the word (code page 437, normalised as lookupForm does) is known.
@@ -97,6 +109,15 @@ public:
     std::uint32_t NodeCount() const { return nodeCount_; }
 
 private:
+    struct SecondTag {};
+    // A second dictionary: no instance of its own, no user dictionary.
+    TDictionary(platform::Prompts& prompts, SecondTag);
+    struct Second {
+        QString file;
+        std::unique_ptr<DictionarySource> source;
+        std::unique_ptr<TDictionary> dictionary;
+    };
+
     [[noreturn]] static void throwCorrupt();
     void holdBlock(std::int16_t b) {
         if (b == blockNumber_)
@@ -122,9 +143,12 @@ private:
     void openSource(std::unique_ptr<DictionarySource> source);
     void checkRootList();
     void loadUserDictionary();
+    void keepUtf8Original(const QByteArray& file);
     void releaseMain();
 
     platform::Prompts& prompts_;
+    const bool primary_ = true;
+    std::unique_ptr<Second> second_;
     bool isOpen_ = false;
     std::unique_ptr<DictionarySource> file_;
     QString dictionaryFile_;

@@ -35,7 +35,12 @@ bool TDictionary::Lookup(const std::string& word) {
         return false;
     const bool found = lookupMain(form, length);
     checkMap();
-    return found;
+    if (found || !second_)
+        return found;
+    TDictionary& second = *SecondDictionary();
+    const bool inSecond = second.lookupMain(form, length);
+    second.checkMap();
+    return inSecond;
 }
 
 bool TDictionary::lookupMain(const char* form, int length) {

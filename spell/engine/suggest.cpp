@@ -24,7 +24,28 @@ void addSplitWords(TDictionary& dictionary, const std::string& word, int max,
     }
 }
 
+// The dictionary's sound-alike words, most similar first, until result holds max entries.
+void addSoundAlikes(TDictionary& dictionary, const std::string& word, int max,
+                    std::vector<std::string>& result) {
+    const int count = static_cast<int>(result.size());
+    if (count >= max)
+        return;
+    TSuggestList list(&dictionary);
+    list.FindSuggestions(static_cast<std::uint8_t>(max - count), word);
+    for (const TSuggestion* s = list.First(); s; s = s->NextSuggestion())
+        result.push_back(s->Word());
+}
+
 } // namespace
+
+void appendNew(std::vector<std::string>& result, const std::vector<std::string>& more, int max) {
+    for (const std::string& word : more) {
+        if (static_cast<int>(result.size()) >= max)
+            return;
+        if (std::find(result.begin(), result.end(), word) == result.end())
+            result.push_back(word);
+    }
+}
 
 QStringList GetSuggestions(TDictionary& dictionary, const QString& word, int max) {
     max = std::min(max, MaxSuggestions);
@@ -34,12 +55,13 @@ QStringList GetSuggestions(TDictionary& dictionary, const QString& word, int max
     const std::string w = lowerCaseAZ(DisplayToOem(given));
     std::vector<std::string> result;
     addSplitWords(dictionary, w, max, result);
-    const int count = static_cast<int>(result.size());
-    if (count < max) {
-        TSuggestList list(&dictionary);
-        list.FindSuggestions(static_cast<std::uint8_t>(max - count), w);
-        for (const TSuggestion* s = list.First(); s; s = s->NextSuggestion())
-            result.push_back(s->Word());
+    addSoundAlikes(dictionary, w, max, result);
+    if (static_cast<int>(result.size()) < max) {
+        if (TDictionary* second = dictionary.SecondDictionary()) {
+            std::vector<std::string> more;
+            addSoundAlikes(*second, w, max, more);
+            appendNew(result, more, max);
+        }
     }
     return FixSuggestions(result, given);
 }

@@ -69,6 +69,18 @@ std::optional<std::uint32_t> listAfter(TDictionary& dictionary, const std::strin
     return n;
 }
 
+// The words of one dictionary that begin with typed, at most max of them.
+std::vector<std::string> quickSuggestions(TDictionary& dictionary, const std::string& typed,
+                                          int max) {
+    const std::optional<std::uint32_t> first = listAfter(dictionary, lowerCaseAZ(typed));
+    if (!first)
+        return {};
+    QuickWalk walk(dictionary, typed, max);
+    if (*first != 0)
+        walk.collect(*first);
+    return std::move(walk.result);
+}
+
 } // namespace
 
 QStringList GetQuickSuggestions(TDictionary& dictionary, const QString& text, int max) {
@@ -80,13 +92,12 @@ QStringList GetQuickSuggestions(TDictionary& dictionary, const QString& text, in
     // Every longer word would be cut back to the typed text itself.
     if (static_cast<int>(typed.size()) >= MaxWordLength)
         return {};
-    const std::optional<std::uint32_t> first = listAfter(dictionary, lowerCaseAZ(typed));
-    if (!first)
-        return {};
-    QuickWalk walk(dictionary, typed, max);
-    if (*first != 0)
-        walk.collect(*first);
-    return FixSuggestions(walk.result, given);
+    std::vector<std::string> result = quickSuggestions(dictionary, typed, max);
+    if (static_cast<int>(result.size()) < max) {
+        if (TDictionary* second = dictionary.SecondDictionary())
+            appendNew(result, quickSuggestions(*second, typed, max), max);
+    }
+    return FixSuggestions(result, given);
 }
 
 } // namespace spell

@@ -3,6 +3,7 @@
 #include "spell/engine/charsets.h"
 
 #include <QCollator>
+#include <QStringDecoder>
 #include <algorithm>
 #include <iterator>
 
@@ -105,6 +106,36 @@ QByteArray TUserWords::toText() const {
         text.append("\r\n");
     }
     return text;
+}
+
+UserDictionaryText userDictionaryText(const QByteArray& file) {
+    const qsizetype zero = file.indexOf('\0');
+    const QByteArrayView text = QByteArrayView(file).first(zero < 0 ? file.size() : zero);
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+        return {file, false};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString unicode = decoder.decode(text);
+    if (decoder.hasError())
+        return {file, false};
+    // Another editor may write é as e and a combining accent.
+    unicode = unicode.normalized(QString::NormalizationForm_C);
+    UserDictionaryText result{{}, true};
+    for (const QStringView line : QStringView(unicode).split(u'\n', Qt::SkipEmptyParts)) {
+        QByteArray word;
+        bool fits = true;
+        for (const QChar ch : line) {
+            if (ch == u'\r' || ch == QChar::ByteOrderMark)
+                continue;
+            const int code = unicodeToCp437(ch.unicode());
+            fits = code >= 0;
+            if (!fits)
+                break;
+            word.append(char(code));
+        }
+        if (fits && !word.isEmpty())
+            result.oem.append(word).append("\r\n");
+    }
+    return result;
 }
 
 std::vector<std::string> userDictionaryLines(const QByteArray& text) {

@@ -40,6 +40,16 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The text of a user dictionary file in the dictionary character set. A file that is valid UTF-8
+// and holds characters outside ASCII was written in UTF-8 by another program: its words are
+// converted to code page 437 (a byte-order mark dropped), and a word with a character that code
+// page lacks is left out, as no word of a text could match it.
+struct UserDictionaryText {
+    QByteArray oem;
+    bool utf8 = false;
+};
+UserDictionaryText userDictionaryText(const QByteArray& file);
+
 // The lines of a user dictionary file.
 std::vector<std::string> userDictionaryLines(const QByteArray& text);
 

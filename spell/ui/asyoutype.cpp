@@ -23,8 +23,10 @@ constexpr qint64 IdleSliceNs = 5'000'000;
 // An edit at most this long that leaves the caret behind it is the user typing.
 constexpr int TypedLength = 2;
 
-QString filesOf(const TDictionary& dictionary) {
-    return dictionary.DictionaryFile() + u'\n' + dictionary.UserDictionaryFile();
+// The files and rules the underlines are made with.
+QString madeWith(const TDictionary& dictionary, bool skipAddresses) {
+    return dictionary.DictionaryFile() + u'\n' + dictionary.SecondDictionaryFile() + u'\n' +
+           dictionary.UserDictionaryFile() + (skipAddresses ? u'\n' : u'\0');
 }
 
 } // namespace
@@ -110,7 +112,8 @@ bool SpellAsYouType::isUnknown(const std::string& word) {
 
 void SpellAsYouType::restart() {
     if (TDictionary* dictionary = spell_.heldDictionary())
-        files_ = filesOf(*dictionary);
+        files_ = madeWith(*dictionary, spell_.SkipAddresses());
+    skip_ = spell_.SkipAddresses() ? Skip::Addresses : Skip::Nothing;
     forgetAll();
     shown_.reset();
     blockCount_ = memo_.document()->blockCount();
@@ -136,7 +139,7 @@ void SpellAsYouType::reopenDictionary() {
         fail(error);
         return;
     }
-    if (filesOf(*spell_.heldDictionary()) != files_)
+    if (madeWith(*spell_.heldDictionary(), spell_.SkipAddresses()) != files_)
         restart();
 }
 
@@ -158,7 +161,8 @@ void SpellAsYouType::contentsChange(int position, int removed, int added) {
     const bool oneLine = count == blockCount_ && first == last;
     blockCount_ = count;
     try {
-        if (!oneLine || !recheckEdit(first, position - first.position(), removed, added, unknown_))
+        if (!oneLine ||
+            !recheckEdit(first, position - first.position(), removed, added, unknown_, skip_))
             forgetFrom(first, last);
     } catch (const std::exception& error) {
         fail(error);
@@ -202,7 +206,7 @@ void SpellAsYouType::showVisible() {
              block = block.next()) {
             WordMarks* marks = WordMarks::of(block);
             if (!marks || !marks->isCurrent(block)) {
-                checkBlock(block, unknown_);
+                checkBlock(block, unknown_, skip_);
                 marks = WordMarks::of(block);
             }
             for (const WordMark& mark : marks->marks) {
@@ -243,7 +247,7 @@ void SpellAsYouType::checkWhenIdle() {
              block = block.next()) {
             const WordMarks* marks = WordMarks::of(block);
             if (!marks || !marks->isCurrent(block))
-                checkBlock(block, unknown_);
+                checkBlock(block, unknown_, skip_);
             if (clock.nsecsElapsed() >= IdleSliceNs && block.next().isValid()) {
                 idleFrom_ = block.blockNumber() + 1;
                 idle_.start();

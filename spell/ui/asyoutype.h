@@ -77,8 +77,9 @@ private:
     TSpellDlg& spell_;
     platform::Prompts& prompts_;
     UnknownWord unknown_;
+    Skip skip_ = Skip::Nothing;
     bool on_ = false;
-    // The files the underlines were made with.
+    // The files and rules the underlines were made with.
     QString files_;
     int blockCount_ = 0;
     // Lines before this one have all been checked by the idle pass.

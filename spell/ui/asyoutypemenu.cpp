@@ -37,7 +37,7 @@ void SpellAsYouType::preparePopup(QMenu& menu, const QPoint& globalPos) {
     try {
         const WordMarks* marks = WordMarks::of(block);
         if (!marks || !marks->isCurrent(block)) {
-            checkBlock(block, unknown_);
+            checkBlock(block, unknown_, skip_);
             marks = WordMarks::of(block);
         }
         const int inBlock = at.positionInBlock();

@@ -58,6 +58,11 @@ private:
     platform::EditControl* control_ = nullptr;
 };
 
+// The file of a language's dictionary: ENGLISH.DCT for lgEnglish.
+QString dictionaryNameOf(TLanguages language) {
+    return spelltexts::LanguageName(language).toUpper() + QStringLiteral(".DCT");
+}
+
 std::unique_ptr<TAbsSpellDialog> makeSpellDialog(TDialogTypes style, QWidget* owner,
                                                  platform::EventPump& events) {
     switch (style) {
@@ -163,6 +168,20 @@ void TSpellDlg::SetDictionaryType(TLanguages value) {
         emit dictionaryChanged();
 }
 
+void TSpellDlg::SetSecondLanguage(std::optional<TLanguages> value) {
+    const bool changed = value != SecondLanguage_;
+    SecondLanguage_ = value;
+    if (changed)
+        emit dictionaryChanged();
+}
+
+void TSpellDlg::SetSkipAddresses(bool value) {
+    const bool changed = value != SkipAddresses_;
+    SkipAddresses_ = value;
+    if (changed)
+        emit dictionaryChanged();
+}
+
 void TSpellDlg::SetUserDictionary(const QString& value) {
     const bool changed = value != UserDictionary_;
     UserDictionary_ = value;
@@ -202,15 +221,27 @@ void TSpellDlg::SetHelpContext(int value) {
 
 bool TSpellDlg::LoadDictionary() {
     if (DictionaryName_.isEmpty())
-        DictionaryName_ =
-            spelltexts::LanguageName(DictionaryType_).toUpper() + QStringLiteral(".DCT");
+        DictionaryName_ = dictionaryNameOf(DictionaryType_);
     DictionaryPath_ =
         resolveDictionaryPath(DictionaryPath_, system_.executablePath(), DictionaryName_);
     const QString dictionaryFile = DictionaryPath_ + DictionaryName_;
-    const QString key = dictionaryFile + u'\n' + UserDictionaryFolder_ + UserDictionary_;
+    missingDictionary_ = dictionaryFile;
+    // The same language twice is the one dictionary.
+    const QString secondFile =
+        SecondLanguage_ && dictionaryNameOf(*SecondLanguage_) != DictionaryName_
+            ? DictionaryPath_ + dictionaryNameOf(*SecondLanguage_)
+            : QString();
+    const QString key =
+        dictionaryFile + u'\n' + secondFile + u'\n' + UserDictionaryFolder_ + UserDictionary_;
     SharedDictionary& shared = SharedDictionary::instance();
     if (shared.isOpenFor(key))
         return true;
+    // Opened by the first lookup that needs it; a missing one is told now, as the main one is.
+    if (!secondFile.isEmpty() && !QFileInfo(secondFile).isFile()) {
+        if (QFileInfo(dictionaryFile).isFile())
+            missingDictionary_ = secondFile;
+        return false;
+    }
     TDictionary& dictionary = shared.make(prompts_);
     bool opened = false;
     try {
@@ -225,10 +256,12 @@ bool TSpellDlg::LoadDictionary() {
         shared.discard();
         throw;
     }
-    if (opened)
+    if (opened) {
+        dictionary.SetSecondDictionary(secondFile);
         shared.opened(key);
-    else
+    } else {
         shared.discard();
+    }
     return opened;
 }
 
@@ -265,7 +298,8 @@ bool TSpellDlg::OpenDictionary() {
 }
 
 QString TSpellDlg::dictionaryOpenError() const {
-    return QStringLiteral("Error opening dictionary ") + DictionaryPath_ + DictionaryName_;
+    return QStringLiteral("Error opening dictionary ") +
+           (missingDictionary_.isEmpty() ? DictionaryPath_ + DictionaryName_ : missingDictionary_);
 }
 
 void TSpellDlg::FinishCheck() {
@@ -384,7 +418,8 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
             buffer.SetModified(false);
         }
         const std::string word = buffer.NextWord();
-        if (word.size() < 2 || buffer.isNumber() || dict.Lookup(word)) {
+        if (word.size() < 2 || buffer.isNumber() || (SkipAddresses_ && buffer.inSkippedWord()) ||
+            dict.Lookup(word)) {
             const qint64 now = system_.tickCount();
             if (word.empty() || now - lastPump >= PassSliceMs) {
                 showPassing(word);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -54,6 +55,14 @@ public:
     void SetDictionaryPath(const QString& value);
     TLanguages DictionaryType() const { return DictionaryType_; }
     void SetDictionaryType(TLanguages value);
+    // A second language whose dictionary (named after it, in the main dictionary's folder) knows
+    // words too; none by default.
+    std::optional<TLanguages> SecondLanguage() const { return SecondLanguage_; }
+    void SetSecondLanguage(std::optional<TLanguages> value);
+    // Whether the words of web and e-mail addresses and file paths, and words with digits, are
+    // passed over; off by default.
+    bool SkipAddresses() const { return SkipAddresses_; }
+    void SetSkipAddresses(bool value);
     TLanguages LabelLanguage() const { return LabelLanguage_; }
     void SetLabelLanguage(TLanguages value);
     int Suggestions() const { return Suggestions_; }
@@ -93,7 +102,8 @@ public:
 
     bool LoadDictionary();
     bool OpenDictionary();
-    // The message for a dictionary that cannot be opened: "Error opening dictionary " and the file.
+    // The message for a dictionary that cannot be opened: "Error opening dictionary " and the file
+    // (the main dictionary, or the second language's when that one is missing).
     QString dictionaryOpenError() const;
     void FinishCheck();
 
@@ -108,7 +118,8 @@ public:
     void skipAll(const std::string& word);
 
 signals:
-    // The dictionary, its language or the user dictionary to use changed.
+    // The dictionary, its language, the second language, the user dictionary or what is skipped
+    // changed.
     void dictionaryChanged();
     // A word was added to the user dictionary or skipped for this run.
     void knownWordsChanged();
@@ -150,6 +161,8 @@ private:
     QString DictionaryPath_ = QStringLiteral("APPLICATIONPATH");
     TLanguages DictionaryType_ = lgEnglish;
     TLanguages LabelLanguage_ = lgEnglish;
+    std::optional<TLanguages> SecondLanguage_;
+    bool SkipAddresses_ = false;
     int Suggestions_ = 10;
     int HelpContext_ = 0;
     QString UserDictionary_ = QStringLiteral("USERDCT.TXT");
@@ -158,6 +171,8 @@ private:
     bool ConfirmAdd_ = true;
 
     bool ShowEndMessage = true;
+    // The file LoadDictionary found missing.
+    QString missingDictionary_;
     static inline bool checking_ = false;
     // Set by cancelCheck: the running check ends without touching the text.
     bool abandoned_ = false;

@@ -1,6 +1,7 @@
 #include "spell/ui/wordmarks.h"
 
 #include "spell/engine/charsets.h"
+#include "spell/engine/skippedwords.h"
 
 #include <QString>
 #include <QTextBlock>
@@ -12,11 +13,19 @@ using namespace spell;
 
 namespace {
 
-// The marks of the unknown words wholly inside [from, to) of `text`, which starts at block
-// position `offset`; `from` and `to` lie on word boundaries.
+// Where a piece of a line lies in it, for the address rule: whether the run without a space at
+// either end of the piece goes on beyond it for more than MaxAddressLength.
+struct PieceEnds {
+    bool firstRunLong = false;
+    bool lastRunLong = false;
+};
+
+// The marks of the unknown words of `text`, which starts at block position `offset` and ends on
+// word boundaries (with Skip::Addresses, on run boundaries unless `ends` says otherwise).
 void findUnknown(const QString& text, int offset, const UnknownWord& unknown,
-                 std::vector<WordMark>& out) {
+                 std::vector<WordMark>& out, Skip skip, PieceEnds ends = {}) {
     const std::string oem = displayToOemText(text);
+    SkippedWords skipped(oem, ends.firstRunLong, ends.lastRunLong);
     const int size = int(oem.size());
     int i = 0;
     while (i < size) {
@@ -28,7 +37,7 @@ void findUnknown(const QString& text, int offset, const UnknownWord& unknown,
             number = number && isDigitChar(static_cast<unsigned char>(oem[size_t(i)]));
             ++i;
         }
-        if (i - start < 2 || number)
+        if (i - start < 2 || number || (skip == Skip::Addresses && skipped.skips(start, i)))
             continue;
         if (unknown(oem.substr(size_t(start), size_t(i - start))))
             out.push_back({offset + start, i - start});
@@ -44,6 +53,12 @@ QString blockText(const QTextBlock& block, int from, int to) {
 
 bool wordCharAt(const QTextDocument& document, int position) {
     return isSpellWordChar(document.characterAt(position));
+}
+
+bool runBreakAt(const QTextDocument& document, int position) {
+    const char16_t unit = document.characterAt(position).unicode();
+    return unit == QChar::ParagraphSeparator ||
+           isRunBreak(static_cast<unsigned char>(displayToOemText(QStringView(&unit, 1))[0]));
 }
 
 } // namespace
@@ -63,14 +78,15 @@ bool isSpellWordChar(QChar ch) {
     return isWordChar(static_cast<unsigned char>(displayToOemText(QStringView(&unit, 1))[0]));
 }
 
-void checkBlock(QTextBlock block, const UnknownWord& unknown) {
+void checkBlock(QTextBlock block, const UnknownWord& unknown, Skip skip) {
     auto* marks = new WordMarks;
-    findUnknown(block.text(), 0, unknown, marks->marks);
+    findUnknown(block.text(), 0, unknown, marks->marks, skip);
     marks->checkedLength = block.length();
     block.setUserData(marks);
 }
 
-bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown) {
+bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown,
+                 Skip skip) {
     WordMarks* marks = WordMarks::of(block);
     if (!marks || marks->checkedLength + added - removed != block.length())
         return false;
@@ -85,6 +101,23 @@ bool recheckEdit(QTextBlock block, int at, int removed, int added, const Unknown
     const int end = block.length() - 1;
     while (to < end && wordCharAt(document, base + to))
         ++to;
+    PieceEnds ends;
+    if (skip == Skip::Addresses) {
+        // Out to the runs' ends, but no further than a run can be an address.
+        const int wordFrom = from;
+        while (from > 0 && !runBreakAt(document, base + from - 1) &&
+               wordFrom - from <= MaxAddressLength)
+            --from;
+        ends.firstRunLong = from > 0 && !runBreakAt(document, base + from - 1);
+        while (from > 0 && wordCharAt(document, base + from - 1))
+            --from;
+        const int wordTo = to;
+        while (to < end && !runBreakAt(document, base + to) && to - wordTo <= MaxAddressLength)
+            ++to;
+        ends.lastRunLong = to < end && !runBreakAt(document, base + to);
+        while (to < end && wordCharAt(document, base + to))
+            ++to;
+    }
 
     const int shift = added - removed;
     std::vector<WordMark> kept;
@@ -92,7 +125,7 @@ bool recheckEdit(QTextBlock block, int at, int removed, int added, const Unknown
     auto next = marks->marks.begin();
     for (; next != marks->marks.end() && next->start + next->length <= from; ++next)
         kept.push_back(*next);
-    findUnknown(blockText(block, from, to), from, unknown, kept);
+    findUnknown(blockText(block, from, to), from, unknown, kept, skip, ends);
     for (; next != marks->marks.end(); ++next) {
         if (next->start + shift >= to)
             kept.push_back({next->start + shift, next->length});

@@ -28,16 +28,25 @@ public:
 // Whether a word (code page 437) is one to underline.
 using UnknownWord = std::function<bool(const std::string& word)>;
 
+// What the check passes over besides words shorter than two characters and numbers.
+enum class Skip {
+    Nothing,
+    // The words of web and e-mail addresses and file paths, and words with digits.
+    Addresses,
+};
+
 // Whether the character counts as a letter of a word, as the spell check reads the text.
 bool isSpellWordChar(QChar ch);
 
 // Checks the whole block, keeping what it finds on it.
-void checkBlock(QTextBlock block, const UnknownWord& unknown);
+void checkBlock(QTextBlock block, const UnknownWord& unknown, Skip skip = Skip::Nothing);
 
 // After `removed` characters at `at` (block positions) gave way to `added`: checks the words
-// around the edit again and moves the marks after it. False when the block was not checked as
-// it stood before the edit (it is then left to be checked whole).
-bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown);
+// around the edit again (with Skip::Addresses, the whole runs without a space around it, which
+// the edit may have made an address or no longer one) and moves the marks after it. False when
+// the block was not checked as it stood before the edit (it is then left to be checked whole).
+bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown,
+                 Skip skip = Skip::Nothing);
 
 // Drops the marks whose words `unknown` no longer rejects.
 void dropKnownMarks(const QTextBlock& block, const UnknownWord& unknown);

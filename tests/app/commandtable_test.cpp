@@ -94,6 +94,8 @@ const std::vector<MenuRows> expectedMenus = {
       {"mnuWordWrap", "&Word Wrap", "Ctrl+W", "Activate word wrap for all screen text"},
       {"mnuSpellAsYouType", "Check Spelling As &You Type", "",
        "Underline words the dictionary does not know while you type"},
+      {"mnuSkipAddresses", "Skip Web and &E-mail Addresses", "",
+       "Leave web and e-mail addresses, file paths and words with digits unchecked", 'C'},
       sep,
       {"mnuToolbar", "&Toolbar", "", "Add or remove toolbar at top of screen", 'C'},
       {"mnuStatusbar", "&Statusbar", "", "Add or remove status bar at bottom of screen", 'C'},
@@ -118,7 +120,19 @@ const std::vector<MenuRows> expectedSubmenus = {
       {"mnuSpellSpanish", "&Spanish", "",
        "Check spelling in Spanish, with buttons for the accented letters"},
       {"mnuSpellItalian", "&Italian", "", "Check spelling in Italian"},
-      {"mnuSpellDutch", "&Dutch", "", "Check spelling in Dutch"}}},
+      {"mnuSpellDutch", "&Dutch", "", "Check spelling in Dutch"},
+      sep,
+      {"mnuSpellSecond", "Also &Accept", "",
+       "Choose a second language whose words the spell check knows too"}}},
+    {"mnuSpellSecond",
+     "Also &Accept",
+     // Hidden, so unavailable, while English is the spelling language.
+     {{"mnuSecondEnglish", "&English", "", "Also accept words of American English", 'D'},
+      {"mnuSecondBritish", "&British", "", "Also accept words of British English"},
+      {"mnuSecondSpanish", "&Spanish", "", "Also accept words of Spanish"},
+      {"mnuSecondItalian", "&Italian", "", "Also accept words of Italian"},
+      {"mnuSecondDutch", "&Dutch", "", "Also accept words of Dutch"},
+      {"mnuSecondNone", "(&None)", "", "Check with the spelling language alone", 'C'}}},
     {"mnuSpellDialog",
      "Spell &Dialog",
      {{"mnuDialogWordPerfect", "&WordPerfect", "",
@@ -204,9 +218,12 @@ TEST_F(MainWindowTest, MenusMatchTheCommandTable) {
         const QMenu* menu = w->commands().menu(sub.name);
         EXPECT_EQ(menu->title(), sub.caption);
         EXPECT_EQ(describe(rowsOf(menu, keep)), describe(sub.rows)) << sub.name;
-        for (const QAction* a : menu->actions())
+        for (const QAction* a : menu->actions()) {
+            if (a->isSeparator() || a->menu())
+                continue;
             EXPECT_TRUE(a->actionGroup() && a->actionGroup()->isExclusive())
                 << a->objectName().toStdString();
+        }
     }
     EXPECT_EQ(describe(rowsOf(w->commands().popup(), keep)), describe(expectedPopup));
     EXPECT_EQ(w->commands().popup()->objectName(), "PopupMenu1");

@@ -13,23 +13,27 @@ using platform::Buttons;
 using platform::MessageKind;
 
 const QStringList nonGeometryWriteOrder = {
-    "WordWrap",         "Autoload",        "Toolbar",   "Statusbar",      "HeaderFooter",
-    "LaunchMinimized",  "MaximizedOnExit", "Backcolor", "Forecolor",      "Fontsize",
-    "Fontname",         "OpenAllFiles",    "Fontstyle", "RecoverUnsaved", "SpellLanguage",
-    "SpellDialogStyle", "SpellAsYouType"};
+    "WordWrap",         "Autoload",        "Toolbar",        "Statusbar",         "HeaderFooter",
+    "LaunchMinimized",  "MaximizedOnExit", "Backcolor",      "Forecolor",         "Fontsize",
+    "Fontname",         "OpenAllFiles",    "Fontstyle",      "RecoverUnsaved",    "SpellLanguage",
+    "SpellDialogStyle", "SpellAsYouType",  "SpellLanguage2", "SpellSkipAddresses"};
+
+// Geometry and the rest.
+const int everyEntry = 4 + int(nonGeometryWriteOrder.size());
 
 TEST_F(MainWindowTest, ClosingWritesEveryEntryInOrder) {
     run();
     EXPECT_EQ(writtenEntries(),
               QStringList({"Height", "Width", "Top", "Left"}) + nonGeometryWriteOrder);
     const std::pair<const char*, const char*> values[] = {
-        {"Height", "475"},        {"Width", "675"},          {"Top", "146"},
-        {"Left", "174"},          {"WordWrap", "0"},         {"Autoload", "1"},
-        {"Toolbar", "1"},         {"Statusbar", "1"},        {"HeaderFooter", "1"},
-        {"LaunchMinimized", "0"}, {"MaximizedOnExit", "0"},  {"Backcolor", "16777215"},
-        {"Forecolor", "0"},       {"Fontsize", "10"},        {"Fontname", "Arial"},
-        {"OpenAllFiles", "1"},    {"Fontstyle", "1"},        {"RecoverUnsaved", "1"},
-        {"SpellLanguage", "0"},   {"SpellDialogStyle", "0"}, {"SpellAsYouType", "0"}};
+        {"Height", "475"},        {"Width", "675"},           {"Top", "146"},
+        {"Left", "174"},          {"WordWrap", "0"},          {"Autoload", "1"},
+        {"Toolbar", "1"},         {"Statusbar", "1"},         {"HeaderFooter", "1"},
+        {"LaunchMinimized", "0"}, {"MaximizedOnExit", "0"},   {"Backcolor", "16777215"},
+        {"Forecolor", "0"},       {"Fontsize", "10"},         {"Fontname", "Arial"},
+        {"OpenAllFiles", "1"},    {"Fontstyle", "1"},         {"RecoverUnsaved", "1"},
+        {"SpellLanguage", "0"},   {"SpellDialogStyle", "0"},  {"SpellAsYouType", "0"},
+        {"SpellLanguage2", "-1"}, {"SpellSkipAddresses", "1"}};
     for (const auto& [entry, value] : values)
         EXPECT_EQ(stored(entry), value) << entry;
     EXPECT_EQ(settings.flushes(), 1);
@@ -150,7 +154,7 @@ TEST_F(MainWindowTest, WriteFailureWarnsOnceStopsWritingAndStillCloses) {
     const Case cases[] = {
         {"firstWrite", 1, false, 0},
         {"fifthWrite", 5, false, 4},
-        {"flush", 0, true, 21},
+        {"flush", 0, true, everyEntry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +170,7 @@ TEST_F(MainWindowTest, WriteFailureWarnsOnceStopsWritingAndStillCloses) {
         EXPECT_TRUE(w.close());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(int(failing.writes().size()), c.written);
-        EXPECT_EQ(failing.writeAttempts(), c.flushFails ? 21 : c.failFrom);
+        EXPECT_EQ(failing.writeAttempts(), c.flushFails ? everyEntry : c.failFrom);
         EXPECT_EQ(h.calls().size(), 1u);
         prompts.verify();
     }
@@ -200,7 +204,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindowLikeTheCloseBox) {
     w->show();
     item(*w, "mnuExit")->trigger();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(writtenEntries().size(), 21);
+    EXPECT_EQ(writtenEntries().size(), everyEntry);
 }
 
 } // namespace

@@ -155,6 +155,10 @@ protected:
                         EXPECT_EQ(w->spellDlg1()->LabelLanguage(), language);
                     }};
         };
+        const auto secondLanguage = [this](std::optional<TLanguages> language) -> CommandRow {
+            return {{},
+                    [this, language] { EXPECT_EQ(w->spellDlg1()->SecondLanguage(), language); }};
+        };
         const auto dialogStyle = [this](TDialogTypes style) -> CommandRow {
             return {{}, [this, style] { EXPECT_EQ(w->spellDlg1()->DialogStyle(), style); }};
         };
@@ -278,6 +282,14 @@ protected:
             {"mnuSpellSpanish", spellLanguage(lgSpanish)},
             {"mnuSpellItalian", spellLanguage(lgItalian)},
             {"mnuSpellDutch", spellLanguage(lgDutch)},
+            {"mnuSpellSecond", opensSubmenu},
+            {"mnuSecondEnglish", secondLanguage(lgEnglish)},
+            {"mnuSecondBritish", secondLanguage(lgBritish)},
+            {"mnuSecondSpanish", secondLanguage(lgSpanish)},
+            {"mnuSecondItalian", secondLanguage(lgItalian)},
+            {"mnuSecondDutch", secondLanguage(lgDutch)},
+            {"mnuSecondNone", secondLanguage(std::nullopt)},
+            {"mnuSkipAddresses", {{}, [this] { EXPECT_FALSE(w->spellDlg1()->SkipAddresses()); }}},
             {"mnuSpellDialog", opensSubmenu},
             {"mnuDialogWordPerfect", dialogStyle(dtWordPerfect)},
             {"mnuDialogMSWord", dialogStyle(dtMSWord)},
@@ -324,12 +336,14 @@ protected:
 TEST_F(CommandTableTest, EveryMenuItemReachesItsHandler) {
     auto table = rows();
     std::vector<const ItemDef*> items;
-    for (const MenuDef& menu : mainMenuTable())
-        for (const ItemDef& def : menu.items) {
+    const std::function<void(std::span<const ItemDef>)> collect = [&](auto defs) {
+        for (const ItemDef& def : defs) {
             items.push_back(&def);
-            for (const ItemDef& sub : def.submenu)
-                items.push_back(&sub);
+            collect(def.submenu);
         }
+    };
+    for (const MenuDef& menu : mainMenuTable())
+        collect(menu.items);
     for (const ItemDef& def : popupMenuTable())
         items.push_back(&def);
     for (const ItemDef* def : items) {

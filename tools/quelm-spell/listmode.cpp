@@ -4,6 +4,7 @@
 
 #include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
+#include "spell/engine/skippedwords.h"
 
 #include <QStringDecoder>
 
@@ -20,26 +21,26 @@ constexpr size_t ChunkBytes = 32 * 1024;
 // than this is checked in pieces, so that one endless word cannot take all memory.
 constexpr qsizetype MaxCarried = 1024 * 1024;
 
-bool separates(QChar ch) {
+unsigned char codeOf(QChar ch) {
     char code = 0;
     displayToOemInto(QStringView(&ch, 1), &code);
-    return !isWordChar(static_cast<unsigned char>(code));
+    return static_cast<unsigned char>(code);
 }
 
-// Where the run may end: just after its last separator, looking no further back than `from`
-// (what came before was carried because it holds none); 0 when there is none.
-qsizetype runEnd(const QString& text, qsizetype from) {
+// Where the piece may end: just after its last character that `ends` accepts, looking no further
+// back than `from` (what came before was carried because it holds none); 0 when there is none.
+template <typename Ends> qsizetype pieceEnd(const QString& text, qsizetype from, Ends ends) {
     for (qsizetype i = text.size(); i > from; --i) {
-        if (separates(text[i - 1])) {
+        if (ends(codeOf(text[i - 1]))) {
             return i;
         }
     }
     return 0;
 }
 
-bool listUnknown(TDictionary& dictionary, const QString& text, std::FILE* out) {
+bool listUnknown(TDictionary& dictionary, const QString& text, ScanRules rules, std::FILE* out) {
     std::string report;
-    scanCheckedWords(text, [&](const ScannedWord& word) {
+    scanCheckedWords(text, rules, [&](const ScannedWord& word) {
         if (!dictionary.Lookup(word.oem)) {
             report += word.text.toUtf8().toStdString();
             report += '\n';
@@ -50,25 +51,35 @@ bool listUnknown(TDictionary& dictionary, const QString& text, std::FILE* out) {
 
 } // namespace
 
-bool runList(TDictionary& dictionary, std::FILE* in, std::FILE* out) {
+bool runList(TDictionary& dictionary, bool skipAddresses, std::FILE* in, std::FILE* out) {
     // Keeps a character cut by a run's end for the next run.
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString pending;
+    ScanRules rules{skipAddresses, false};
     std::string block(ChunkBytes, '\0');
     size_t got = 0;
     while ((got = std::fread(block.data(), 1, block.size(), in)) > 0) {
         const qsizetype carried = pending.size();
         pending += decoder.decode(QByteArrayView(block.data(), qsizetype(got)));
-        qsizetype end = runEnd(pending, carried);
+        // Pieces end at a space, so that an address is seen whole; with none for longer than an
+        // address can be, at a word's end inside that run.
+        qsizetype end = pieceEnd(pending, carried, isRunBreak);
+        bool cutsRun = false;
+        if (end == 0 && pending.size() > MaxAddressLength) {
+            end = pieceEnd(pending, carried, [](unsigned char c) { return !isWordChar(c); });
+            cutsRun = true;
+        }
         if (end == 0 && pending.size() > MaxCarried) {
             end = pending.size();
         }
         if (end > 0) {
-            if (!listUnknown(dictionary, pending.left(end), out)) {
+            if (!listUnknown(dictionary, pending.left(end), rules, out)) {
                 return false;
             }
             pending.remove(0, end);
+            rules.continuesLongRun = cutsRun;
         }
     }
-    return !std::ferror(in) && listUnknown(dictionary, pending, out) && std::fflush(out) == 0;
+    return !std::ferror(in) && listUnknown(dictionary, pending, rules, out) &&
+           std::fflush(out) == 0;
 }

@@ -45,6 +45,9 @@ int fail(int status, const QString& text) {
 
 struct Options {
     QString dictionary;
+    // A second language's dictionary, empty for none.
+    QString secondDictionary;
+    bool skipAddresses = true;
     QString userDictionary;
     // The editor's own user dictionary, whose folder may not exist yet.
     bool defaultUserDictionary = false;
@@ -71,7 +74,13 @@ void addIgnoredOptions(QCommandLineParser& parser) {
 // The options, or an error text.
 QString parse(QCommandLineParser& parser, const QStringList& arguments, Options& options) {
     parser.setApplicationDescription(
-        QStringLiteral("Checks the spelling of UTF-8 text on standard input. The ispell options "
+        QStringLiteral("Checks the spelling of UTF-8 text on standard input. The words of web "
+                       "addresses (scheme://..., www....), e-mail addresses and file paths "
+                       "(/usr/..., ~/..., C:\\...) and words with digits (3rd, mp3) are not "
+                       "checked unless --check-addresses is given. The user dictionary is a text "
+                       "file of one word a line in code page 437, as the editor keeps it; one "
+                       "written in UTF-8 by another program is read as UTF-8 and saved in code "
+                       "page 437, its original kept as USERDCT.TXT.utf8. The ispell options "
                        "-m -B -C -S -W N -T FMT -w CHARS are accepted and ignored."));
     parser.addHelpOption();
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -79,7 +88,9 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
     const QCommandLineOption dictionary(
         QStringLiteral("d"),
         QStringLiteral("Main dictionary: a path, or a name (ENGLISH, BRITISH.DCT) looked up "
-                       "where the program keeps its dictionaries. Default ENGLISH."),
+                       "where the program keeps its dictionaries. Default ENGLISH. Given twice, "
+                       "the second one is a second language: a word either knows is known, and "
+                       "its suggestions follow the first one's."),
         QStringLiteral("DICT"));
     const QCommandLineOption user(
         QStringLiteral("p"),
@@ -92,7 +103,11 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
                                   QStringLiteral("List the unknown words, one per line."));
     const QCommandLineOption pipe(QStringLiteral("a"),
                                   QStringLiteral("Speak the ispell pipe protocol."));
-    parser.addOptions({version, dictionary, user, count, list, pipe});
+    const QCommandLineOption checkAddresses(
+        QStringLiteral("check-addresses"),
+        QStringLiteral("Check the words of web and e-mail addresses, file paths and words with "
+                       "digits too."));
+    parser.addOptions({version, dictionary, user, count, list, pipe, checkAddresses});
     addIgnoredOptions(parser);
     if (!parser.parse(arguments)) {
         return parser.errorText();
@@ -115,9 +130,16 @@ QString parse(QCommandLineParser& parser, const QStringList& arguments, Options&
     if (!isNumber || options.suggestions < 0 || options.suggestions > MaxSuggestions) {
         return QStringLiteral("-n wants a number from 0 to 255, not '%1'").arg(parser.value(count));
     }
-    options.dictionary =
-        findDictionary(parser.isSet(dictionary) ? parser.value(dictionary)
-                                                : QString::fromLatin1(DefaultDictionary));
+    const QStringList dictionaries = parser.values(dictionary);
+    if (dictionaries.size() > 2) {
+        return QStringLiteral("give -d at most twice");
+    }
+    options.dictionary = findDictionary(
+        dictionaries.isEmpty() ? QString::fromLatin1(DefaultDictionary) : dictionaries.front());
+    if (dictionaries.size() == 2) {
+        options.secondDictionary = findDictionary(dictionaries.back());
+    }
+    options.skipAddresses = !parser.isSet(checkAddresses);
     options.defaultUserDictionary = !parser.isSet(user);
     options.userDictionary =
         options.defaultUserDictionary ? defaultUserDictionary() : parser.value(user);
@@ -137,13 +159,30 @@ private:
     TDictionary& dictionary_;
 };
 
+// Empty when the dictionary file is there.
+QString missingDictionary(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isFile()) {
+        return {};
+    }
+    return QStringLiteral("cannot open dictionary %1: %2")
+        .arg(path,
+             file.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("no such file"));
+}
+
+// The dictionary a corrupt tree was met in: the second one while it could not be opened.
+QString corruptDictionary(const Options& options, const TDictionary& dictionary) {
+    return dictionary.HasSecondDictionary() && !dictionary.SecondDictionaryOpened()
+               ? options.secondDictionary
+               : options.dictionary;
+}
+
 int run(const Options& options) {
-    const QFileInfo file(options.dictionary);
-    if (!file.isFile()) {
-        return fail(BadDictionaryOrUsage,
-                    QStringLiteral("cannot open dictionary %1: %2")
-                        .arg(options.dictionary, file.isDir() ? QStringLiteral("it is a folder")
-                                                              : QStringLiteral("no such file")));
+    for (const QString& path : {options.dictionary, options.secondDictionary}) {
+        if (const QString missing = path.isEmpty() ? QString() : missingDictionary(path);
+            !missing.isEmpty()) {
+            return fail(BadDictionaryOrUsage, missing);
+        }
     }
     StderrPrompts prompts;
     TDictionary dictionary(prompts);
@@ -156,19 +195,22 @@ int run(const Options& options) {
         return fail(BadDictionaryOrUsage, QString::fromUtf8(error.what()));
     }
     const OpenDictionary closer(dictionary);
+    dictionary.SetSecondDictionary(options.secondDictionary);
     try {
         const QString folderToMake = options.defaultUserDictionary
                                          ? QFileInfo(options.userDictionary).absolutePath()
                                          : QString();
-        const bool done =
-            options.list ? runList(dictionary, stdin, stdout)
-                         : runPipe(dictionary, options.suggestions, folderToMake, stdin, stdout);
+        const bool done = options.list
+                              ? runList(dictionary, options.skipAddresses, stdin, stdout)
+                              : runPipe(dictionary, options.suggestions, options.skipAddresses,
+                                        folderToMake, stdin, stdout);
         if (!done) {
             return fail(Failed, QStringLiteral("cannot read the input or write the output"));
         }
     } catch (const TEDictionaryCorrupt& error) {
-        return fail(BadDictionaryOrUsage, QStringLiteral("%1: %2").arg(
-                                              options.dictionary, QString::fromUtf8(error.what())));
+        return fail(BadDictionaryOrUsage,
+                    QStringLiteral("%1: %2").arg(corruptDictionary(options, dictionary),
+                                                 QString::fromUtf8(error.what())));
     } catch (const TEDictionaryFileError& error) {
         return fail(Failed, QString::fromUtf8(error.what()));
     }

@@ -54,8 +54,9 @@ bool readLine(std::FILE* in, std::string& line) {
 
 class PipeSession {
 public:
-    PipeSession(TDictionary& dictionary, int maxSuggestions, QString folderToMake, std::FILE* out)
-        : dictionary_(dictionary), maxSuggestions_(maxSuggestions),
+    PipeSession(TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
+                QString folderToMake, std::FILE* out)
+        : dictionary_(dictionary), maxSuggestions_(maxSuggestions), skipAddresses_(skipAddresses),
           folderToMake_(std::move(folderToMake)), out_(out) {}
 
     // Handles one input line; false when the output cannot be written.
@@ -128,7 +129,7 @@ private:
         std::string report;
         const QString text = line.mid(from);
         CharacterOffset characterOffset(line);
-        scanCheckedWords(text, [&](const ScannedWord& word) {
+        scanCheckedWords(text, {skipAddresses_, false}, [&](const ScannedWord& word) {
             if (accepted_.count(lookupForm(word.oem)) || dictionary_.Lookup(word.oem)) {
                 if (!terse_) {
                     report += "*\n";
@@ -159,6 +160,7 @@ private:
 
     TDictionary& dictionary_;
     const int maxSuggestions_;
+    const bool skipAddresses_;
     const QString folderToMake_;
     std::FILE* out_;
     std::unordered_set<std::string> accepted_;
@@ -167,12 +169,12 @@ private:
 
 } // namespace
 
-bool runPipe(TDictionary& dictionary, int maxSuggestions, const QString& folderToMake,
-             std::FILE* in, std::FILE* out) {
+bool runPipe(TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
+             const QString& folderToMake, std::FILE* in, std::FILE* out) {
     if (std::fputs(IspellBanner, out) < 0 || std::fflush(out) != 0) {
         return false;
     }
-    PipeSession session(dictionary, maxSuggestions, folderToMake, out);
+    PipeSession session(dictionary, maxSuggestions, skipAddresses, folderToMake, out);
     std::string line;
     while (readLine(in, line)) {
         if (!session.handle(QString::fromStdString(line))) {

@@ -18,6 +18,7 @@ extern const char* const IspellBanner;
 // case, @word accepts it for the session, # saves the user dictionary (making folderToMake
 // first when it is given; added words are written on # only), ! and % switch terse mode (known
 // words not reported) on and off, ^ checks the rest of the line, + - ~ are accepted and
-// ignored. Returns false when the input cannot be read or the output written.
-bool runPipe(spell::TDictionary& dictionary, int maxSuggestions, const QString& folderToMake,
-             std::FILE* in, std::FILE* out);
+// ignored. With skipAddresses, addresses, paths and words with digits are not reported. Returns
+// false when the input cannot be read or the output written.
+bool runPipe(spell::TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
+             const QString& folderToMake, std::FILE* in, std::FILE* out);

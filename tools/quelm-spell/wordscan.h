@@ -12,6 +12,15 @@ struct ScannedWord {
     int start;        // UTF-16 position in the text
 };
 
-// Every word the spell check looks up, in order: words shorter than two characters and numbers
-// are passed over, as the check passes over them.
-void scanCheckedWords(const QString& text, const std::function<void(const ScannedWord&)>& visit);
+// What the scan passes over besides words shorter than two characters and numbers.
+struct ScanRules {
+    // The words of web and e-mail addresses and file paths, and words with digits.
+    bool skipAddresses = true;
+    // The text goes on a run without a space that began more than MaxAddressLength before it.
+    bool continuesLongRun = false;
+};
+
+// Every word the spell check looks up, in order: words shorter than two characters, numbers and
+// what the rules skip are passed over, as the check passes over them.
+void scanCheckedWords(const QString& text, ScanRules rules,
+                      const std::function<void(const ScannedWord&)>& visit);
