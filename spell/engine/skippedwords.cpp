@@ -14,8 +14,8 @@ constexpr bool isAsciiLetter(char c) {
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+               return (c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) == lower;
            });
 }
 

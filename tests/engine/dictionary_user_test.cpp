@@ -138,3 +138,50 @@ TEST(UserDictionaryWrite, UnwritableFileIsAFileErrorAndTheDictionaryStillCloses)
 }
 
 } // namespace
+
+namespace {
+
+// Another editor saved the user dictionary in UTF-8.
+TEST_F(UserDictionary, AUtf8FileIsReadAsUtf8AndSavedInTheDictionarysCodePage) {
+    const QByteArray utf8 = QString::fromUtf8("\xEF\xBB\xBF"
+                                              "crème\r\nnaïve\nŁódź\ncafe\u0301\n")
+                                .toUtf8();
+    writeFile(userPath(), utf8);
+    ASSERT_TRUE(open());
+    for (const char* word : {"crème", "CRèME", "naïve", "café"})
+        EXPECT_TRUE(dictionary.Lookup(oem(word))) << word;
+    EXPECT_FALSE(dictionary.Lookup(oem("Lodz"))) << "code page 437 has no Ł";
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), utf8) << "nothing added, nothing written";
+
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(dictionary.AddWord("zorblat"));
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()),
+              QByteArray(oem("café\r\ncrème\r\nnaïve\r\nzorblat\r\n").c_str()));
+    EXPECT_EQ(readFile(userPath() + ".utf8"), utf8);
+
+    // Only the first UTF-8 original is kept.
+    const QByteArray later = QString::fromUtf8("über\n").toUtf8();
+    writeFile(userPath(), later);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.Lookup(oem("über")));
+    ASSERT_TRUE(dictionary.AddWord("blorf"));
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath() + ".utf8"), utf8);
+    EXPECT_TRUE(readFile(userPath()).contains(oem("über").c_str()));
+}
+
+TEST_F(UserDictionary, ACodePage437FileIsReadAsItIs) {
+    // é and è are 0x82 and 0x8A in code page 437: not UTF-8.
+    writeFile(userPath(), "cr\x8Ame\r\nqu\x82\r\n");
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(dictionary.Lookup(oem("crème")));
+    EXPECT_TRUE(dictionary.Lookup(oem("qué")));
+    ASSERT_TRUE(dictionary.AddWord("zorblat"));
+    dictionary.Close();
+    EXPECT_EQ(readFile(userPath()), "cr\x8Ame\r\nqu\x82\r\nzorblat\r\n");
+    EXPECT_FALSE(QFile::exists(userPath() + ".utf8"));
+}
+
+} // namespace
