@@ -55,8 +55,9 @@ SpellAsYouType::SpellAsYouType(platform::MemoEdit& memo, TSpellDlg& spell,
     connect(&spell, &TSpellDlg::knownWordsChanged, this, &SpellAsYouType::dropKnownWords);
     // Several settings often change together: the dictionary opens once for all of them.
     connect(&spell, &TSpellDlg::dictionaryChanged, &reopen_, qOverload<>(&QTimer::start));
+    // A change of settings while the check ran was put off until now.
     connect(&spell, &TSpellDlg::checkEnded, this, [this] {
-        if (on_ && !spell_.heldDictionary())
+        if (on_)
             reopen_.start();
     });
 }

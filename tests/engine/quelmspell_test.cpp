@@ -255,3 +255,110 @@ TEST_F(QuelmSpell, EmacsSessionAsIspellElSpeaksIt) {
     EXPECT_EQ(region.status, 0) << region.err.toStdString();
     EXPECT_EQ(region.out, QStringLiteral("cta\nzorblat\n")) << "the saved word is known";
 }
+
+namespace {
+
+// Dictionaries of the note word lists, made by mkdct, for the notes of real text.
+class QuelmSpellNotes : public QuelmSpell {
+protected:
+    void SetUp() override {
+        QuelmSpell::SetUp();
+        for (const auto& [list, dct] : {std::pair{"note_english_words.txt", english},
+                                        std::pair{"note_spanish_words.txt", spanish}}) {
+            const ToolRun made =
+                run(QStringLiteral("mkdct"),
+                    {QStringLiteral(QUELM_FIXTURES "/") + QString::fromLatin1(list), dct});
+            ASSERT_EQ(made.status, 0) << made.err.toStdString();
+        }
+    }
+    static QByteArray note(const char* name) {
+        QFile file(QStringLiteral(QUELM_FIXTURES "/") + QString::fromLatin1(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    ToolRun check(QStringList arguments, const char* noteName) {
+        arguments << QStringLiteral("-p") << userDictionary;
+        return run(QStringLiteral("quelm-spell"), arguments, note(noteName));
+    }
+    // The words of the pipe's report that it does not know.
+    static QStringList unknownInPipe(const QString& out) {
+        QStringList words;
+        for (const QString& line : lines(out)) {
+            if (line.startsWith('&') || line.startsWith('#'))
+                words << line.section(' ', 1, 1);
+        }
+        return words;
+    }
+
+    const QString english = folder.filePath(QStringLiteral("ENGLISH.DCT"));
+    const QString spanish = folder.filePath(QStringLiteral("SPANISH.DCT"));
+};
+
+TEST_F(QuelmSpellNotes, TwoDictionariesKnowAnEnglishNoteWithASpanishSentence) {
+    const ToolRun alone = check({"-l", "-d", english}, "note_bilingual.txt");
+    EXPECT_EQ(alone.status, 0) << alone.err.toStdString();
+    EXPECT_EQ(alone.out, QString::fromUtf8("Nos\nvemos\nen\nla\nestación\nlas\ndiez\nde\nla\n"
+                                           "mañana\n"));
+    const ToolRun both = check({"-l", "-d", english, "-d", spanish}, "note_bilingual.txt");
+    EXPECT_EQ(both.status, 0) << both.err.toStdString();
+    EXPECT_EQ(both.out, QString());
+    const ToolRun pipe = check({"-a", "-d", english, "-d", spanish}, "note_bilingual.txt");
+    EXPECT_EQ(unknownInPipe(pipe.out), QStringList());
+
+    const ToolRun three =
+        check({"-l", "-d", english, "-d", spanish, "-d", english}, "note_bilingual.txt");
+    EXPECT_EQ(three.status, 2);
+    EXPECT_TRUE(three.err.contains("at most twice")) << three.err.toStdString();
+    const ToolRun missing =
+        check({"-l", "-d", english, "-d", folder.filePath("DUTCH.DCT")}, "note_bilingual.txt");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.contains(folder.filePath("DUTCH.DCT"))) << missing.err.toStdString();
+}
+
+TEST_F(QuelmSpellNotes, AddressesAreSkippedUnlessCheckAddressesIsGiven) {
+    const QStringList pieces = {"https", "example", "org",   "nmae",    "www", "exampel",
+                                "com",   "first",   "last",  "exampel", "com", "usr",
+                                "share", "nmae",    "Users", "3rd",     "mp3", "utf8"};
+    const ToolRun skipped = check({"-a", "-d", english}, "note_addresses.txt");
+    EXPECT_EQ(skipped.status, 0) << skipped.err.toStdString();
+    EXPECT_EQ(unknownInPipe(skipped.out), QStringList());
+    const ToolRun checked = check({"-a", "-d", english, "--check-addresses"}, "note_addresses.txt");
+    EXPECT_EQ(unknownInPipe(checked.out), pieces);
+    const ToolRun listed = check({"-l", "-d", english, "--check-addresses"}, "note_addresses.txt");
+    EXPECT_EQ(lines(listed.out).mid(0, pieces.size()), pieces);
+    EXPECT_EQ(check({"-l", "-d", english}, "note_addresses.txt").out, QString());
+}
+
+// Longer than a read of the input, the address lies across the reads' boundary.
+TEST_F(QuelmSpellNotes, ListSeesAnAddressWholeAcrossItsReadBoundary) {
+    QByteArray text;
+    while (text.size() < 32 * 1024 - 10)
+        text += "the notes ";
+    text += "https://example.org/nmae/zzzq the notes\n";
+    const ToolRun result =
+        run(QStringLiteral("quelm-spell"), {"-l", "-d", english, "-p", userDictionary}, text);
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QString());
+}
+
+TEST_F(QuelmSpellNotes, AUtf8UserDictionaryIsReadAsUtf8) {
+    QFile user(userDictionary);
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write(QString::fromUtf8("crème\nbrûlée\n").toUtf8());
+    user.close();
+    const ToolRun result =
+        run(QStringLiteral("quelm-spell"), {"-l", "-d", english, "-p", userDictionary},
+            QString::fromUtf8("the crème brûlée and the creme\n").toUtf8());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("creme\n"));
+}
+
+TEST_F(QuelmSpellNotes, HelpTellsOfTheSecondDictionaryAddressesAndTheUserDictionary) {
+    const ToolRun help = run(QStringLiteral("quelm-spell"), {"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* told : {"Given twice", "--check-addresses", "e-mail", "code page 437", "UTF-8",
+                             "USERDCT.TXT.utf8", "3rd"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(told))) << told;
+}
+
+} // namespace

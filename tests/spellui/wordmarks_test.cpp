@@ -63,6 +63,45 @@ TEST(WordMarks, AnEditLeavesTheMarksAWholeCheckWouldGive) {
     }
 }
 
+// An edit can make a run an address, or no longer one, far from the words it touches.
+TEST(WordMarks, AnEditLeavesTheMarksAWholeCheckWouldGiveWhenAddressesAreSkipped) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int at;
+        int removed;
+        const char* inserted;
+    };
+    const std::string longRun(2100, 'q');
+    const std::string longLine = "/zzq/" + longRun + "/catx the catx";
+    const Case cases[] = {
+        {"typeASchemeBeforeARun", "the catx.org/zzq sat", 4, 0, "http://"},
+        {"breakAScheme", "the http://catx.org/zzq sat", 8, 1, ""},
+        {"typeTheAtOfAnEmail", "mat zzq.catx exampl.org mat", 12, 1, "@"},
+        {"typeASpaceInAPath", "on /zzq/catx/qq on", 8, 0, " "},
+        {"joinAPathToAWord", "zzq /usr/catx", 3, 1, ""},
+        {"typeADigitIntoAWord", "the catx sat", 6, 0, "3"},
+        {"typeInsideARunTooLongToBeAnAddress", longLine.c_str(), 1000, 0, "//x"},
+        {"shortenARunIntoAnAddress", longLine.c_str(), 5, 2101, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument edited(QString::fromLatin1(c.text));
+        checkBlock(edited.firstBlock(), unknown, Skip::Addresses);
+        QTextCursor cursor(&edited);
+        cursor.setPosition(c.at);
+        cursor.setPosition(c.at + c.removed, QTextCursor::KeepAnchor);
+        cursor.insertText(QString::fromLatin1(c.inserted));
+        ASSERT_TRUE(recheckEdit(edited.firstBlock(), c.at, c.removed, int(strlen(c.inserted)),
+                                unknown, Skip::Addresses));
+
+        QTextDocument whole(edited.toPlainText());
+        checkBlock(whole.firstBlock(), unknown, Skip::Addresses);
+        EXPECT_EQ(marksOf(edited.firstBlock()), marksOf(whole.firstBlock()))
+            << edited.toPlainText().left(80).toStdString();
+    }
+}
+
 TEST(WordMarks, AnEditThatDoesNotMatchTheCheckedLineIsLeftForAWholeCheck) {
     QTextDocument document(QStringLiteral("the catx"));
     checkBlock(document.firstBlock(), unknown);
