@@ -1,8 +1,10 @@
-// Lookup speed on ENGLISH.DCT over the prose of Debian's fortunes data files, and what an open
+// Lookup speed on ENGLISH.DCT over the prose of Debian's fortunes data files, alone and with
+// SPANISH.DCT as a second language (compare the two rates of one run), and what an open
 // dictionary costs in memory beyond the user words.
 #include "spell/engine/dictionary.h"
 #include "support/fortunes.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -33,6 +35,27 @@ void BM_Lookup(benchmark::State& state) {
     state.counters["known%"] = 100.0 * double(known) / double(state.iterations() * words.size());
 }
 BENCHMARK(BM_Lookup)->Unit(benchmark::kMillisecond);
+
+// The same words with a second language: only the words English lacks reach SPANISH.DCT.
+void BM_LookupWithSecondLanguage(benchmark::State& state) {
+    const std::vector<std::string>& words = fortuneText().oem;
+    SilentPrompts prompts;
+    TDictionary dictionary(prompts);
+    const QString spanish = QFileInfo(englishDictionaryPath()).dir().filePath("SPANISH.DCT");
+    if (!dictionary.Open(englishDictionaryPath(), "USERDCT.NONE") || !QFileInfo(spanish).isFile()) {
+        state.SkipWithError("ENGLISH.DCT or SPANISH.DCT missing beside the benchmark");
+        return;
+    }
+    dictionary.SetSecondDictionary(spanish);
+    long long known = 0;
+    for (auto _ : state)
+        for (const std::string& word : words)
+            known += dictionary.Lookup(word);
+    state.SetItemsProcessed(state.iterations() * qint64(words.size()));
+    state.counters["words"] = double(words.size());
+    state.counters["known%"] = 100.0 * double(known) / double(state.iterations() * words.size());
+}
+BENCHMARK(BM_LookupWithSecondLanguage)->Unit(benchmark::kMillisecond);
 
 void BM_OpenDictionaryMemory(benchmark::State& state) {
     SilentPrompts prompts;
