@@ -88,8 +88,9 @@ bool SkippedWords::skips(int start, int end) {
         int from = start;
         while (from > 0 && !breaks(from - 1) && end - from <= MaxAddressLength)
             --from;
+        // As far beyond the word, so that the words of a long run are judged a stretch at a time.
         int to = end;
-        while (to < size && !breaks(to) && to - from <= MaxAddressLength)
+        while (to < size && !breaks(to) && to - end <= MaxAddressLength)
             ++to;
         const bool tooLong = to - from > MaxAddressLength || (from == 0 && firstRunLong_) ||
                              (to == size && lastRunLong_);
