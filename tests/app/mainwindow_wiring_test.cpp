@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QPrinterInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -463,10 +462,6 @@ TEST_F(ShortcutTest, EveryShortcutRunsItsCommandExactlyWhenItsRuleHolds) {
     for (const MenuDef& menu : mainMenuTable()) {
         for (const ItemDef& def : menu.items) {
             if (!def.name || !*def.shortcut)
-                continue;
-            // Eject Page would feed a real printer's paper.
-            if (QByteArrayView(def.name) == "EjectPrinterPage1" &&
-                !QPrinterInfo::availablePrinters().isEmpty())
                 continue;
             const auto ruled = liveRules.find(def.name);
             const Rule rule = ruled == liveRules.end() ? Rule::None : ruled->second;

@@ -1,18 +1,11 @@
 # Sourced by the tests that drive the real program: a display of their own under Xvfb with openbox
-# running, a scratch folder `work` removed at the end, and `pids` of everything to stop then.
+# running, in the sandbox of sandbox.sh (`work`, and `pids` of everything to stop at the end).
 # Skips (77) when Xvfb, openbox, xdotool or xprop is missing.
 export QT_QPA_PLATFORM=xcb
 for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
 done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/sandbox.sh"
 
 # Xvfb picks a free display number and writes it to the pipe.
 exec {fd}<> <(:)

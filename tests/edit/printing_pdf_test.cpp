@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -140,12 +141,25 @@ TEST_F(PrintingTest, aCancelledPdfJobLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// A test's process has no printer, on a machine with printers as on one without: a printer at its
+// defaults writes PDF, and no job leaves the test.
+TEST(PrintingSandbox, theTestProcessSeesNoPrinter) {
+    EXPECT_EQ(QPrinterInfo::availablePrinterNames(), QStringList());
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), QString());
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    // Naming no file makes the printer the system's again, which is PDF without a printer.
+    printer.setOutputFileName(QString());
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+}
+
 TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
     QTemporaryDir dir;
     printing = std::make_unique<edit::Printing>(
         edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
                         [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
     QPrinter& printer = printing->printer();
+    // No file, and the test's process has no printer: the job cannot start.
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString());
     memo.setPlainText(QStringLiteral("text"));
