@@ -14,8 +14,7 @@ namespace {
 class FullDisk : public DocumentsTest {
 protected:
     void SetUp() override {
-        if (!disk.mounted())
-            GTEST_SKIP() << "cannot mount a tmpfs here";
+        QUELM_REQUIRE_SMALL_DISK(disk);
         QFile file(disk.path("notes.txt"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(old);

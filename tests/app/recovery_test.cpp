@@ -285,8 +285,7 @@ TEST_F(RecoveryTest, FullDiskOrReadOnlyFolderTurnsRecoveryOffAfterOneNotice) {
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "readOnly" : "fullDisk");
         testsupport::SmallTmpfs disk;
-        if (!disk.mounted())
-            GTEST_SKIP() << "mounting a small disk needs root";
+        QUELM_REQUIRE_SMALL_DISK(disk);
         qputenv("XDG_DATA_HOME", QFile::encodeName(disk.path("data")));
         const QString recovery = Recovery::folderIn(platform::userDataFolder({}));
         QDir().mkpath(recovery);

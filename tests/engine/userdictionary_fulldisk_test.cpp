@@ -11,8 +11,7 @@ namespace {
 
 TEST(UserDictionaryOnAFullDisk, regressionTheOldFileStaysWholeAndTheErrorSaysTheDiskIsFull) {
     const testsupport::SmallTmpfs disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    QUELM_REQUIRE_SMALL_DISK(disk);
     const QString userPath = disk.path("USERDCT.TXT");
     QByteArray old;
     for (int i = 0; i < 400; ++i)

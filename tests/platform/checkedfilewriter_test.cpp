@@ -207,8 +207,7 @@ TEST_F(CheckedWrite, theNewFileKeepsTheOldOnesPermissionsOwnerAndGroup) {
 
 TEST(CheckedWriteOnASmallDisk, aFullDiskKeepsTheOldFileAndSaysTheDiskIsFull) {
     const testsupport::SmallTmpfs disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    QUELM_REQUIRE_SMALL_DISK(disk);
     const QByteArray old(3000, 'o');
     ASSERT_EQ(platform::writeFileChecked(disk.path("doc.txt"), old), std::nullopt);
     disk.fill();
@@ -225,8 +224,7 @@ TEST(CheckedWriteOnASmallDisk, aFullDiskKeepsTheOldFileAndSaysTheDiskIsFull) {
 
 TEST(CheckedWriteOnASmallDisk, aReadOnlyFolderIsNamedWhenWritingInPlaceFailsToo) {
     const testsupport::SmallTmpfs disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << "cannot mount a tmpfs here";
+    QUELM_REQUIRE_SMALL_DISK(disk);
     ASSERT_EQ(platform::writeFileChecked(disk.path("doc.txt"), "old"), std::nullopt);
     ASSERT_TRUE(disk.remountReadOnly());
     const QString folder =

@@ -1,7 +1,10 @@
+#include "support/core/smalltmpfs.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    testsupport::enterSmallDiskNamespace();
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     return RUN_ALL_TESTS();

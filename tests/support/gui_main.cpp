@@ -1,3 +1,5 @@
+#include "support/core/smalltmpfs.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -5,6 +7,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Before anything starts a thread.
+    testsupport::enterSmallDiskNamespace();
     // Widget tests never need a display; the offscreen platform also keeps test discovery working.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
