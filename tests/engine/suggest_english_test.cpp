@@ -1,19 +1,23 @@
-#include "spell/engine/dictionary.h"
-#include "spell/engine/dictionarysource.h"
+#include "engine/dictionary_fixture.h"
 #include "spell/engine/suggest.h"
 #include "support/core/scriptedprompts.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
-using namespace spell;
+using namespace dictionarytest;
 
 namespace {
 
-// The shipped English dictionary, as the build makes it.
+// English words from Debian's wamerican, kept in the tree so that an update of the package
+// changes nothing here: every word of every list below, and the next fifty or so candidates of
+// each misspelling, which compete for the places.
 class EnglishSuggestions : public testing::Test {
 protected:
     void SetUp() override {
-        dictionary.Open(fileDictionarySource(QStringLiteral(QUELM_BIN_DIR "/ENGLISH.DCT")), {});
+        QFile words(QUELM_FIXTURES "/english_suggest_words.txt");
+        ASSERT_TRUE(words.open(QIODevice::ReadOnly));
+        openBytes(dictionary, buildDct(readWordList(words.readAll()).words).file);
     }
     testsupport::ScriptedPrompts prompts;
     TDictionary dictionary{prompts};
