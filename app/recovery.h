@@ -54,6 +54,8 @@ public:
     void textDiscarded();
     // The window closed normally: its file goes.
     void windowClosed();
+    // No write or removal of the file is under way or waiting.
+    bool idle() const { return !busy_ && !pending_; }
 
 private:
     struct Job {

@@ -74,6 +74,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return files().size() == expectedFiles; }, 5000))
             << files().join(' ').toStdString();
     }
+    // The pause after typing, then whatever it started on the worker thread, to its end.
+    static void writeAndSettle(TMainQuelm95& w) {
+        QMetaObject::invokeMethod(w.findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
+        const auto* recovery = w.findChild<Recovery*>();
+        EXPECT_TRUE(QTest::qWaitFor([recovery] { return recovery->idle(); }, 5000));
+        // What the last step posted (a notice for the status line).
+        QCoreApplication::processEvents();
+    }
     // The file of a window that died, as it was written.
     void plantDead(const QString& name, const RecoveryRecord& record) {
         QDir().mkpath(folder());
@@ -265,8 +273,7 @@ TEST_F(RecoveryTest, SettingOffWritesNothingAndRemovesTheWindowsFile) {
     item(*w, "mnuRecoverUnsaved")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return files().isEmpty(); }, 5000));
     type(*w, " not kept");
-    QMetaObject::invokeMethod(w->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
-    QTest::qWait(100);
+    writeAndSettle(*w);
     EXPECT_TRUE(files().isEmpty());
     prompts.expect(MessageKind::Confirmation, "Name this file and save changes to it?",
                    Buttons::YesNoCancel, Answer::No);
@@ -276,8 +283,7 @@ TEST_F(RecoveryTest, SettingOffWritesNothingAndRemovesTheWindowsFile) {
     auto next = start();
     EXPECT_FALSE(item(*next, "mnuRecoverUnsaved")->isChecked());
     type(*next, "not kept either");
-    QMetaObject::invokeMethod(next->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
-    QTest::qWait(100);
+    writeAndSettle(*next);
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
@@ -305,8 +311,7 @@ TEST_F(RecoveryTest, FullDiskOrReadOnlyFolderTurnsRecoveryOffAfterOneNotice) {
         // Off for good: no second attempt, no second notice.
         status->clear();
         type(*w, "more");
-        QMetaObject::invokeMethod(w->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
-        QTest::qWait(100);
+        writeAndSettle(*w);
         EXPECT_FALSE(status->text().contains("Recovery"));
         EXPECT_TRUE(QDir(recovery).entryList({"*.recovery"}, QDir::Files).isEmpty());
     }

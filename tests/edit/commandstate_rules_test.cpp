@@ -169,17 +169,22 @@ TEST_F(CommandStateTest, TextChangeTakesTheFocusBackUnlessTheKeeperHoldsIt) {
     }
 }
 
+// An activation the change asks for has come by the end of one pass of the event loop: shown
+// first with the memo visible, so that the hidden memo's case cannot pass for want of waiting.
 TEST_F(CommandStateTest, HiddenMemoDoesNotTakeTheFocus) {
     window.show();
     QDialog dialog;
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    window.memo->hide();
-    window.memo->setText(QStringLiteral("loading"));
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::activeWindow(), &dialog);
-    EXPECT_EQ(window.pnlChars->text(), QStringLiteral("7 "));
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "visible");
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        window.memo->setVisible(!hidden);
+        window.memo->setText(QStringLiteral("loading"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), hidden ? static_cast<QWidget*>(&dialog) : &window);
+        EXPECT_EQ(window.pnlChars->text(), QStringLiteral("7 "));
+    }
 }
 
 TEST_F(CommandStateTest, TabWithAModifierInsertsNothing) {
