@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,10 @@ struct FailureRow {
     WriteStepError error;
     const char* reason;
 };
+
+void PrintTo(const FailureRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class CheckedWriteFailure : public CheckedWrite, public testing::WithParamInterface<FailureRow> {};
 
