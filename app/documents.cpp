@@ -1,6 +1,7 @@
 #include "documents.h"
 
 #include "app/documentwindow.h"
+#include "app/inplacetext.h"
 #include "app/program.h"
 #include "platform/core/editcontrol.h"
 
@@ -166,6 +167,7 @@ void Documents::SetUntitled() {
     format_ = TextFormat();
     saved_ = DecodedText();
     stampPath_.clear();
+    stampSettled();
 }
 
 void Documents::PumpWait(int milliseconds) {
@@ -210,6 +212,39 @@ void Documents::restoreUnsaved(const QString& text, const QString& path, const T
     }
     format_ = format;
     memo.setModified(true);
+    stampSettled();
+}
+
+void Documents::reloadFromDisk() {
+    const QString& path = currentFilePath_;
+    const QFileInfo entry(path);
+    if (!entry.isFile())
+        throw FileError(
+            QStringLiteral("Cannot read %1: it is not a file").arg(QDir::toNativeSeparators(path)));
+    DecodedText decoded = decodeText(readFileBytes(path, MaxFileSize));
+    platform::EditControl& memo = window_.mainMemo();
+    loading_ = true;
+    // A text longer than an edit may make, as a file of bare LF line ends can be, is loaded
+    // whole as Open loads it, without undo.
+    if (!replaceTextInPlace(memo, decoded.text))
+        memo.setText(decoded.text);
+    memo.setModified(false);
+    loading_ = false;
+    format_ = decoded.format;
+    saved_ = std::move(decoded);
+    stampPath_ = path;
+    stamp_ = stampOf(path);
+    window_.resetBackupCounter();
+    stampSettled();
+}
+
+void Documents::acceptDiskVersion() {
+    stampPath_ = currentFilePath_;
+    stamp_ = stampOf(currentFilePath_);
+}
+
+void Documents::stampSettled() {
+    window_.documentFileSettled();
 }
 
 Documents::DiskStamp Documents::stampOf(const QString& path) {
@@ -256,6 +291,7 @@ bool Documents::saveText(const QString& path) {
     saved_ = DecodedText{text, encoded.format, std::move(encoded.breaks)};
     stampPath_ = path;
     stamp_ = stampOf(path);
+    stampSettled();
     return true;
 }
 
@@ -264,6 +300,7 @@ void Documents::setNamed(const QString& path) {
     currentFileName_ = documentNameOf(path);
     window_.setCaption(ProgramTitle + QStringLiteral(" - ") + currentFileName_);
     window_.setSaveControlsEnabled(true);
+    stampSettled();
 }
 
 bool Documents::openAsDocument(const QString& path, History history) {

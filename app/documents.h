@@ -86,6 +86,14 @@ public:
     // empty) in `format`; the file stays as it is, and a save asks when it differs from `stamp`.
     void restoreUnsaved(const QString& text, const QString& path, const TextFormat& format,
                         const DiskStamp& stamp);
+    // Reads the document's file again, as Open would, into MainMemo as one undoable edit that
+    // keeps the caret and the view as near as the new text allows; the text then has no unsaved
+    // changes. Throws FileError when the file cannot be read (gone, not a regular file, too
+    // large), and leaves the text as it was.
+    void reloadFromDisk();
+    // The file as it is now counts as the one last read or saved: the next save overwrites it
+    // without asking whether another program changed it.
+    void acceptDiskVersion();
 
     // The open dialog's filter index: 1 text files, 2 all files, 3 HTML files.
     int openFilterIndex() const { return openFilterIndex_; }
@@ -112,6 +120,8 @@ private:
     bool readIntoMemo(const QString& path);
     TLoadResult loadFailed(const QString& path);
     static DiskStamp stampOf(const QString& path);
+    // The document's name or its file's stamp is now set: the window follows that file.
+    void stampSettled();
     // The questions before `encoded` replaces the file at `path`; false when one was answered No.
     bool mayWrite(const QString& path, const EncodedText& encoded);
     // Runs the save dialog and saves; false when the user gave no name or declined the save.

@@ -38,6 +38,9 @@ public:
     virtual void closeWindow() = 0;
     // The user answered No to a save question: the text goes unsaved.
     virtual void textDiscarded() {}
+    // The document now is its file as it is on disk (loaded, saved, renamed, untitled): any
+    // change seen before is settled.
+    virtual void documentFileSettled() {}
 };
 
 } // namespace app

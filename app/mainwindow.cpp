@@ -3,7 +3,9 @@
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/backup.h"
+#include "app/changenotice.h"
 #include "app/commands.h"
+#include "app/diskchanges.h"
 #include "app/documents.h"
 #include "app/drop.h"
 #include "app/glyphs.h"
@@ -122,6 +124,7 @@ void TMainQuelm95::FormCreate() {
         findDialer();
         readSettings();
         backup_ = std::make_unique<AutoBackup>(*documents_, settings_.backupInterval);
+        watchDocument();
         if (!openStartupDocument()) {
             startupCompleted_ = false;
             return;
@@ -252,6 +255,13 @@ void TMainQuelm95::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TMainQuelm95::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Some file systems (network shares) send no events: coming back to the window looks.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && diskChanges_)
+        diskChanges_->checkNow();
+}
+
 void TMainQuelm95::FormShow() {
     MainMemo()->setFocus();
 }
@@ -335,7 +345,8 @@ void TMainQuelm95::setChecked(const char* item, bool on) {
 }
 
 void TMainQuelm95::BackupTimerTimer() {
-    if (backup_)
+    // A text that another program's change has left behind must not replace a newer backup.
+    if (backup_ && (!diskChanges_ || diskChanges_->mayBackUp()))
         backup_->BackupTimerTimer();
 }
 void TMainQuelm95::clearDocumentState() {}
@@ -367,16 +378,27 @@ void TMainQuelm95::startRecovery() {
     recovery_ = std::make_unique<Recovery>(
         *documents_, *MainMemo(), services_,
         Recovery::folderIn(platform::userDataFolder(ProgramDir)),
-        [this](const QString& notice) {
-            // Posted, as a notice during start-up comes before the status line exists.
-            QTimer::singleShot(0, this, [this, notice] {
-                if (statusLine_)
-                    statusLine_->ShowStatusHint(notice);
-            });
-        },
-        this);
+        [this](const QString& notice) { postNotice(notice); }, this);
     recovery_->setEnabled(checked("mnuRecoverUnsaved"));
     recovery_->offerDeadTexts();
+}
+void TMainQuelm95::watchDocument() {
+    changeNotice_ = new ChangeNotice(centralWidget());
+    layout_->insertAboveText(changeNotice_);
+    diskChanges_ = std::make_unique<DiskChanges>(
+        *documents_, *MainMemo(), services_,
+        Recovery::folderIn(platform::userDataFolder(ProgramDir)),
+        [this](const QString& notice) { postNotice(notice); }, *changeNotice_, this);
+}
+void TMainQuelm95::postNotice(const QString& notice) {
+    QTimer::singleShot(0, this, [this, notice] {
+        if (statusLine_)
+            statusLine_->ShowStatusHint(notice);
+    });
+}
+void TMainQuelm95::documentFileSettled() {
+    if (diskChanges_)
+        diskChanges_->documentSettled();
 }
 void TMainQuelm95::textDiscarded() {
     if (recovery_)

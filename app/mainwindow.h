@@ -31,6 +31,8 @@ class Appearance;
 class Documents;
 class QuelmFile;
 class AutoBackup;
+class ChangeNotice;
+class DiskChanges;
 class Recovery;
 class FileDrop;
 class SpellChoice;
@@ -64,8 +66,12 @@ public:
     QTimer* BackupTimer;
     QTimer* MinimizeTimer;
 
+    DiskChanges& diskChanges() const { return *diskChanges_; }
+    ChangeNotice& changeNotice() const { return *changeNotice_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -100,6 +106,10 @@ private:
     void resetBackupCounter() override;
     bool querySaveChangesMayProceed();
     void startRecovery();
+    void watchDocument();
+    // Puts `notice` on the status line, posted, as a notice during start-up comes before the
+    // status line exists.
+    void postNotice(const QString& notice);
 
     // Commands, each delegating to its collaborator.
     void mnuNewClick();
@@ -165,6 +175,7 @@ private:
     void focusMainMemo() override;
     void closeWindow() override { close(); }
     void textDiscarded() override;
+    void documentFileSettled() override;
 
     Services& services_;
     TSplash* splash_;
@@ -184,6 +195,8 @@ private:
     std::unique_ptr<AutoBackup> backup_;
     TSpellDlg* SpellDlg1 = nullptr;
     std::unique_ptr<Recovery> recovery_;
+    ChangeNotice* changeNotice_ = nullptr;
+    std::unique_ptr<DiskChanges> diskChanges_;
     SpellChoice* spellChoice_ = nullptr;
     std::unique_ptr<SpellAsYouType> spellAsYouType_;
 

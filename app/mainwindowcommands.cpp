@@ -6,6 +6,7 @@
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/commands.h"
+#include "app/diskchanges.h"
 #include "app/documents.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
@@ -162,6 +163,9 @@ void TMainQuelm95::mnuOpenClick() {
     documents_->mnuOpenClick();
 }
 void TMainQuelm95::OpenQuelmFileClick() {
+    // "Already loaded" is said of the file as it is now.
+    if (diskChanges_)
+        diskChanges_->checkNow();
     quelmFile_->OpenQuelmFileClick();
 }
 void TMainQuelm95::mnuSaveClick() {

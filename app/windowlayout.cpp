@@ -77,6 +77,7 @@ void fitPanel(QLabel* panel, int textWidth) {
 
 WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     auto* column = new QVBoxLayout(client);
+    column_ = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
@@ -174,6 +175,10 @@ void WindowLayout::fitClockPanel(const QString& dateSeparator, const QString& ti
                       widestOf(pnlDateTime, {QStringLiteral("    ")}) +
                       widestOf(pnlDateTime, {QStringLiteral("AM"), QStringLiteral("PM")});
     fitPanel(pnlDateTime, width);
+}
+
+void WindowLayout::insertAboveText(QWidget* bar) {
+    column_->insertWidget(column_->indexOf(pnlSpeedBar) + 1, bar);
 }
 
 void WindowLayout::centreStatusBarLabels() {

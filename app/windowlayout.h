@@ -6,6 +6,7 @@
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace platform {
@@ -43,6 +44,8 @@ public:
     // Widens the clock panel, where its font needs it, to the widest date and time it can show
     // with these separators.
     void fitClockPanel(const QString& dateSeparator, const QString& timeSeparator);
+    // Puts `bar` between the toolbar and the text, where it takes its own height when shown.
+    void insertAboveText(QWidget* bar);
     // Centres the status label and the clock panel vertically in the status bar.
     void centreStatusBarLabels();
     // Puts the clock panel flush right in the status bar and the character count 2 pixels from
@@ -54,6 +57,7 @@ protected:
 
 private:
     QWidget* client_;
+    QVBoxLayout* column_;
 };
 
 } // namespace app
