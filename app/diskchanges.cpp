@@ -28,9 +28,8 @@ QString conflictCopyPath(const QString& documentPath, const QDateTime& when) {
 }
 
 DiskChanges::DiskChanges(Documents& documents, platform::EditControl& memo,
-                         const Services& services, const QString& keptFolder,
-                         std::function<void(const QString&)> notice, ChangeNotice& bar,
-                         QObject* parent)
+                         const Services& services, const QString& keptFolder, Notice notice,
+                         ChangeNotice& bar, QObject* parent)
     : QObject(parent), documents_(documents), memo_(memo), services_(services),
       keptFolder_(keptFolder), notice_(std::move(notice)), bar_(bar) {
     watch_.setObjectName(QStringLiteral("DocumentWatch"));
@@ -100,8 +99,8 @@ void DiskChanges::changed(const FileStamp& stamp) {
     }
     if (wasFiles) {
         if (reload(Asked::No))
-            notice_(QStringLiteral("Reloaded: %1 was changed by another program.")
-                        .arg(documents_.CurrentFileName()));
+            notice_(QStringLiteral("Reloaded: %1 was changed by another program."),
+                    documents_.CurrentFileName());
         return;
     }
     bar_.showFor(documents_.CurrentFileName());
@@ -116,8 +115,8 @@ void DiskChanges::fileGone() {
         memo_.setModified(true);
         goneRevision_ = memo_.revision();
     }
-    notice_(QStringLiteral("%1 is gone from its folder. Save writes it back.")
-                .arg(documents_.CurrentFileName()));
+    notice_(QStringLiteral("%1 is gone from its folder. Save writes it back."),
+            documents_.CurrentFileName());
 }
 
 bool DiskChanges::reload(Asked asked) {
@@ -129,7 +128,7 @@ bool DiskChanges::reload(Asked asked) {
         if (asked == Asked::Yes)
             documents_.showError(error);
         else
-            notice_(error.message());
+            notice_(error.message(), {});
         return false;
     }
 }
@@ -163,8 +162,8 @@ void DiskChanges::takeTheirs() {
     }
     if (!reload(Asked::Yes))
         return;
-    notice_(QStringLiteral("%1 reloaded; Undo brings your text back (a copy is kept).")
-                .arg(documents_.CurrentFileName()));
+    notice_(QStringLiteral("%1 reloaded; Undo brings your text back (a copy is kept)."),
+            documents_.CurrentFileName());
 }
 
 void DiskChanges::keepBoth() {
@@ -177,7 +176,7 @@ void DiskChanges::keepBoth() {
     }
     if (!reload(Asked::Yes))
         return;
-    notice_(QStringLiteral("Your text is saved as %1.").arg(documentNameOf(copy)));
+    notice_(QStringLiteral("Your text is saved as %1."), documentNameOf(copy));
 }
 
 } // namespace app

@@ -30,11 +30,15 @@ QString conflictCopyPath(const QString& documentPath, const QDateTime& when);
 class DiskChanges : public QObject {
     Q_OBJECT
 public:
-    // `keptFolder`: where Take Theirs keeps the replaced text. `notice` puts a text on the
-    // status line. `bar` (not owned) is the bar above the text.
+    // Puts `pattern` on the status line with `name` for its "%1" (none when empty), the name
+    // shortened as far as the line needs.
+    using Notice = std::function<void(const QString& pattern, const QString& name)>;
+
+    // `keptFolder`: where Take Theirs keeps the replaced text. `bar` (not owned) is the bar
+    // above the text.
     DiskChanges(Documents& documents, platform::EditControl& memo, const Services& services,
-                const QString& keptFolder, std::function<void(const QString&)> notice,
-                ChangeNotice& bar, QObject* parent = nullptr);
+                const QString& keptFolder, Notice notice, ChangeNotice& bar,
+                QObject* parent = nullptr);
 
     // The document's file is now as the text knows it (a load, save, rename or New).
     void documentSettled();
@@ -67,7 +71,7 @@ private:
     platform::EditControl& memo_;
     Services services_;
     QString keptFolder_;
-    std::function<void(const QString&)> notice_;
+    Notice notice_;
     ChangeNotice& bar_;
     FileWatch watch_;
     // The file went away; the text was then unchanged at this revision.

@@ -388,7 +388,23 @@ void TMainQuelm95::watchDocument() {
     diskChanges_ = std::make_unique<DiskChanges>(
         *documents_, *MainMemo(), services_,
         Recovery::folderIn(platform::userDataFolder(ProgramDir)),
-        [this](const QString& notice) { postNotice(notice); }, *changeNotice_, this);
+        [this](const QString& pattern, const QString& name) {
+            QTimer::singleShot(0, this, [this, pattern, name] {
+                if (statusLine_)
+                    statusLine_->ShowStatusHint(fittedNotice(pattern, name));
+            });
+        },
+        *changeNotice_, this);
+}
+QString TMainQuelm95::fittedNotice(const QString& pattern, const QString& name) const {
+    if (name.isEmpty())
+        return pattern;
+    const QFontMetrics metrics = layout_->lblStatusBar->fontMetrics();
+    // The line shows two spaces before the text.
+    const int room =
+        layout_->lblStatusBar->width() - metrics.horizontalAdvance(QStringLiteral("  "));
+    const int rest = metrics.horizontalAdvance(QString(pattern).remove(QStringLiteral("%1")));
+    return pattern.arg(metrics.elidedText(name, Qt::ElideMiddle, qMax(0, room - rest)));
 }
 void TMainQuelm95::postNotice(const QString& notice) {
     QTimer::singleShot(0, this, [this, notice] {

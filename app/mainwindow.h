@@ -110,6 +110,9 @@ private:
     // Puts `notice` on the status line, posted, as a notice during start-up comes before the
     // status line exists.
     void postNotice(const QString& notice);
+    // `pattern` with `name` for its "%1", the name shortened in its middle as far as the status
+    // line's width needs.
+    QString fittedNotice(const QString& pattern, const QString& name) const;
 
     // Commands, each delegating to its collaborator.
     void mnuNewClick();

@@ -322,6 +322,22 @@ TEST_F(DiskChangesTest, AFileThatGoesAwayLeavesTheTextForSaveToWriteBack) {
     }
 }
 
+TEST_F(DiskChangesTest, ALongNameIsShortenedSoTheWholeNoticeFitsTheStatusLine) {
+    const QString path =
+        notesFolder.filePath("meeting notes for the quarterly planning review of 2027, draft.txt");
+    writeBytes(path, "agenda\n");
+    setStartupFiles({path});
+    auto w = start();
+    w->show();
+    QFile::remove(path);
+    const QString tail = "is gone from its folder. Save writes it back.";
+    ASSERT_TRUE(waitFor([&] { return statusLine(*w).endsWith(tail); }))
+        << statusLine(*w).toStdString();
+    const QLabel* line = w->findChild<QLabel*>("lblStatusBar");
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+    EXPECT_TRUE(statusLine(*w).startsWith("MEETING NOTES")) << statusLine(*w).toStdString();
+}
+
 TEST_F(DiskChangesTest, AFileDeletedAndWrittenAgainIsReloadedWhenTheTextWasUnchanged) {
     auto w = startWith("old\n");
     QFile::remove(notes());
