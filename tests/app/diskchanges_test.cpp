@@ -348,6 +348,36 @@ TEST_F(DiskChangesTest, AFileDeletedAndWrittenAgainIsReloadedWhenTheTextWasUncha
     EXPECT_FALSE(w->changeNotice().isVisible());
 }
 
+TEST_F(DiskChangesTest, ARestoredTextWhoseFileChangedSinceItsWindowDiedGetsTheBar) {
+    writeBytes(notes(), "old\n");
+    RecoveryRecord dead;
+    dead.text = "old\r\nmine";
+    dead.documentPath = notes();
+    dead.format = TextFormat{TextEncoding::Utf8, LineEnds::Lf};
+    dead.written = system.now();
+    dead.diskSize = 4;
+    dead.diskModified = QFileInfo(notes()).lastModified();
+    QDir().mkpath(keptFolder());
+    writeBytes(keptFolder() + "1-0000beef.recovery", encodeRecovery(dead));
+    // The other side's change came after the window died.
+    writeBytes(notes(), "old\ntheirs\n");
+    prompts.expect(MessageKind::Confirmation,
+                   QStringLiteral("Quelm97 ended before the changes to %1 were saved.\n\nRestore "
+                                  "the unsaved text as it was at 2:32 PM on 12/22/26? The file on "
+                                  "disk stays as it is until you save.")
+                       .arg(QDir::toNativeSeparators(notes())),
+                   Buttons::YesNo, Answer::Yes);
+    setStartupFiles({notes()});
+    auto w = start();
+    prompts.verify();
+    EXPECT_EQ(w->MainMemo()->text(), "old\r\nmine");
+    EXPECT_FALSE(w->changeNotice().isHidden());
+    w->changeNotice().keepBothButton()->click();
+    EXPECT_EQ(w->MainMemo()->text(), "old\r\ntheirs\r\n");
+    EXPECT_EQ(bytesOf(notesFolder.filePath("notes (conflict 2026-12-22 14-32-05).txt")),
+              "old\nmine");
+}
+
 TEST_F(DiskChangesTest, ABackupTickNeverWritesATextThatAnotherProgramsChangeLeftBehind) {
     auto w = startWith("one\n");
     const QString backup = notesFolder.filePath("notes.~bk");
