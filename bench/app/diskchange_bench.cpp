@@ -4,8 +4,8 @@
 // moment the window shows the new text. Its yardstick BM_ReloadAlone is the reload itself
 // (Documents::reloadFromDisk of the same change) with no wait for the file to settle.
 // BM_IdleSecond: one second of the window's event loop with the file watched, against the same
-// window with an untitled text (nothing watched); counters: CPU time and wakeups (voluntary
-// context switches of the process) in that second.
+// window holding the same text untitled (nothing watched); counters: CPU time and wakeups
+// (voluntary context switches of the process) in that second.
 #include "app/commands.h"
 #include "app/documents.h"
 #include "app/documentwindow.h"
@@ -173,8 +173,13 @@ BENCHMARK(BM_ReloadAlone)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_IdleSecond(benchmark::State& state) {
     Quelm quelm;
-    if (state.range(0) == 0)
+    if (state.range(0) == 0) {
+        // The same text, untitled: only the watch differs.
+        const QString text = quelm.text();
         quelm.window->commands().item(QStringLiteral("mnuNew"))->trigger();
+        quelm.window->MainMemo()->setText(text);
+        quelm.window->MainMemo()->setModified(false);
+    }
     runUntil([] { return true; });
     double cpu = 0;
     double wakeups = 0;
@@ -189,7 +194,7 @@ void BM_IdleSecond(benchmark::State& state) {
     }
     state.counters["cpu_ms"] = cpu / double(state.iterations());
     state.counters["wakeups"] = wakeups / double(state.iterations());
-    state.SetLabel(state.range(0) ? "file watched" : "untitled, nothing watched");
+    state.SetLabel(state.range(0) ? "file watched" : "same text untitled, nothing watched");
 }
 BENCHMARK(BM_IdleSecond)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
