@@ -17,27 +17,9 @@ notes="$work/docs/notes.txt"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-window() {
-    local id=""
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    fail "no window named $1"
-}
-
-activate() {
-    for _ in $(seq 50); do
-        xdotool windowactivate --sync "$(window "$1")" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    fail "cannot activate $1"
-}
-
 # The colour of a pixel just under the toolbar: the bar's when it shows, the text's otherwise.
 below_toolbar() {
-    import -window "$(window '^Quelm97 - ')" -crop 1x1+5+64 -depth 8 -format '%[hex:p{0,0}]' info:
+    import -window "$(wait_window '^Quelm97 - ')" -crop 1x1+5+64 -depth 8 -format '%[hex:p{0,0}]' info:
 }
 bar_is() {
     for _ in $(seq 100); do
@@ -65,7 +47,7 @@ start() {
     "$program" "$@" >>"$work/program.log" 2>&1 &
     pid=$!
     pids+=($pid)
-    activate '^Quelm97 - '
+    activate_window '^Quelm97 - '
     sleep 0.3
     xdotool key ctrl+End
 }
