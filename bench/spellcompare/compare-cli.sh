@@ -48,11 +48,11 @@ once() {
 
 # report NAME LABEL: "LABEL fastest median user sys peakKiB listed" from NAME's runs.
 report() {
-    local runs=$work/$1.runs
+    local file=$work/$1.runs
     local peak fastest
-    peak=$(awk 'BEGIN { m = 0 } $4 > m { m = $4 } END { print m }' "$runs")
-    fastest=$(sort -n -k1,1 "$runs" | head -1 | cut -d' ' -f1)
-    sort -n -k1,1 "$runs" | sed -n "$(((runs + 1) / 2))p" |
+    peak=$(awk 'BEGIN { m = 0 } $4 > m { m = $4 } END { print m }' "$file")
+    fastest=$(sort -n -k1,1 "$file" | head -1 | cut -d' ' -f1)
+    sort -n -k1,1 "$file" | sed -n "$(((runs + 1) / 2))p" |
         awk -v name="$2" -v peak="$peak" -v fastest="$fastest" \
             '{ printf "%-16s %8s %8s %8s %8s %10d %8d\n", name, fastest, $1, $2, $3, peak, $5 }'
 }

@@ -4,6 +4,8 @@
 #include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
 #include "spell/ui/wpspell.h"
+#include "tools/mkdct/dctbuilder.h"
+#include "tools/mkdct/wordlist.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -17,13 +19,22 @@ using platform::MessageKind;
 
 namespace {
 
+// A dictionary of a few words beside the program, so that what is unknown does not hang on the
+// shipped word lists.
+void placeDictionary(const QString& path, const QByteArray& words) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(buildDct(readWordList(words).words).file);
+}
+
+const QByteArray EnglishWords = "the\ncat\nsat\non\nso\nand\nagain\n";
+
 // The main window with ENGLISH.DCT beside the program, a user dictionary holding "zork", and
 // Check Spelling As You Type ticked.
 class AsYouTypeTest : public MainWindowTest {
 protected:
     AsYouTypeTest() {
-        EXPECT_TRUE(QFile::copy(QUELM_BIN_DIR "/ENGLISH.DCT",
-                                programFolder.filePath(QStringLiteral("ENGLISH.DCT"))));
+        placeDictionary(programFolder.filePath(QStringLiteral("ENGLISH.DCT")), EnglishWords);
         QFile user(userDictionary());
         EXPECT_TRUE(user.open(QIODevice::WriteOnly));
         user.write("zork\r\n");
@@ -168,8 +179,7 @@ TEST_F(AsYouTypeTest, AWordAddedInTheSpellCheckLosesItsUnderline) {
 }
 
 TEST_F(AsYouTypeTest, AnotherLanguageChecksTheTextAgain) {
-    ASSERT_TRUE(QFile::copy(QUELM_BIN_DIR "/BRITISH.DCT",
-                            programFolder.filePath(QStringLiteral("BRITISH.DCT"))));
+    placeDictionary(programFolder.filePath(QStringLiteral("BRITISH.DCT")), "the\ncolour\nsat\n");
     setText("the colour sat");
     ASSERT_EQ(underlined(), QStringList({"colour"}));
     window->spellDlg1()->SetDictionaryType(lgBritish);
@@ -201,8 +211,7 @@ TEST_F(AsYouTypeTest, ThePopupOffAnUnderlinedWordIsTheSeeds) {
 }
 
 TEST_F(MainWindowTest, SpellAsYouTypeIsReadAtStartAndWrittenAtClose) {
-    ASSERT_TRUE(QFile::copy(QUELM_BIN_DIR "/ENGLISH.DCT",
-                            programFolder.filePath(QStringLiteral("ENGLISH.DCT"))));
+    placeDictionary(programFolder.filePath(QStringLiteral("ENGLISH.DCT")), EnglishWords);
     seed("SpellAsYouType", "1");
     auto w = start();
     EXPECT_TRUE(item(*w, "mnuSpellAsYouType")->isChecked());

@@ -28,7 +28,7 @@ TEST_F(Lookup, Normalisation) {
         {"DOG'S", true},         {"dogs'", false},
         {"car", true},           {"cart", true},
         {"ca", false},           {"carts", false},
-        {oem("éclair"), true},   {oem("Éclair"), false},
+        {oem("éclair"), true},   {oem("Éclair"), true},
         {oem("Ångström"), true}, {oem("ångström"), false},
         {"o'clock", true},       {"4th", true},
         {"'s", false},           {"", false},
@@ -37,6 +37,9 @@ TEST_F(Lookup, Normalisation) {
     };
     for (const Row& row : rows)
         EXPECT_EQ(dictionary.Lookup(row.word), row.known) << row.word;
+    // Only A-Z fold: mkdct stores "Éclair" beside "éclair", a tree of "éclair" alone has not it.
+    openBytes(dictionary, dictionaryOf({oem("éclair")}));
+    EXPECT_FALSE(dictionary.Lookup(oem("Éclair")));
 }
 
 TEST_F(Lookup, OnlyTheFirstFiftyCharactersCount) {

@@ -41,6 +41,56 @@ TEST(Mkdct, PossessiveLineStoresItsWordWhenNotListedOtherwise) {
         EXPECT_TRUE(dictionary.Lookup(word)) << word;
 }
 
+// Words are stored as a text shows them to a lookup: a letter code page 437 lacks by its best
+// fit, a word with an accented first letter also capitalised, forbidden words nowhere.
+TEST(Mkdct, BuilderStoresWordsAsTheCheckerSeesThem) {
+    WordListBuilder builder;
+    builder.addList("S\xc3\xa3o\n\xc3\xa9l\n\xc3\xa1ngel\nActons\n");
+    builder.addForms({{QString::fromUtf8("\xc3\xa9poca"), 1}, {QStringLiteral("Acton"), 0}});
+    builder.forbid(QStringLiteral("Actons"));
+    const WordListResult list = builder.finish();
+    EXPECT_EQ(list.words,
+              (std::vector<std::string>{"acton", "angel", "sao", oem("él"), oem("época"), oem("Él"),
+                                        oem("Época"), oem("ángel")}));
+    EXPECT_EQ(list.forbidden, 1);
+    EXPECT_TRUE(dropped(list, DropReason::NotInCodePage).empty());
+}
+
+TEST(Mkdct, ApostropheAccentsStoreTheUnaccentedSpelling) {
+    for (const bool on : {false, true}) {
+        WordListBuilder builder;
+        builder.setApostropheAccents(on);
+        builder.addList("perch\xc3\xa9\ncitt\xc3\xa0\nno\xc3\xabl\n");
+        const std::vector<std::string> words = builder.finish().words;
+        const std::vector<std::string> plain = {oem("città"), oem("noël"), oem("perché")};
+        if (on)
+            EXPECT_EQ(words, (std::vector<std::string>{"citta'", oem("città"), oem("noël"),
+                                                       "perche'", oem("perché")}));
+        else
+            EXPECT_EQ(words, plain);
+    }
+}
+
+// When the words outgrow the tree, those made by more affixes go first, then the longer ones.
+TEST(Mkdct, KeepWithinDropsTheHighestRanksFirst) {
+    WordListBuilder builder;
+    builder.addForms({{QStringLiteral("cat"), 0},
+                      {QStringLiteral("cats"), 1},
+                      {QStringLiteral("catalogue"), 1},
+                      {QStringLiteral("dog"), 0},
+                      {QStringLiteral("dogs"), 2}});
+    WordListResult list = builder.finish();
+    ASSERT_EQ(treeNodes(list.words), 3u + 6 + 1 + 3 + 1);
+    EXPECT_EQ(keepWithin(list, 14), 0u);
+    EXPECT_EQ(keepWithin(list, 13), 1u) << "dogs has two affixes";
+    EXPECT_EQ(list.words, (std::vector<std::string>{"cat", "catalogue", "cats", "dog"}));
+    EXPECT_EQ(keepWithin(list, 7), 1u) << "catalogue is longer than cats";
+    EXPECT_EQ(list.words, (std::vector<std::string>{"cat", "cats", "dog"}));
+    EXPECT_EQ(keepWithin(list, 6), 1u);
+    EXPECT_EQ(keepWithin(list, 2), 2u);
+    EXPECT_TRUE(list.words.empty());
+}
+
 // Walks every list of the tree: letters unique per list, root within its limit, runs in one block.
 void checkTree(TDictionary& dictionary, std::uint32_t first, int depth, int& words) {
     ASSERT_LE(depth, 50);

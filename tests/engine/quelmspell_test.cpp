@@ -47,6 +47,28 @@ TEST_F(QuelmSpell, ListsUnknownWordsAsTheCheckMeetsThem) {
     EXPECT_EQ(result.out, QStringLiteral("hat\nCafe\nwrld\ndont’\nhat\n"));
 }
 
+// mkdct takes several sources; a .dic brings its forms, a plain list the words it adds.
+TEST_F(QuelmSpell, DictionaryFromHunspellFilesAndAWordList) {
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("es.aff", "SET UTF-8\nSFX A Y 2\nSFX A er i\xc3\xb3 er\nSFX A er e [^c]er\n");
+    write("es.dic", "2\ncomer/A\nvencer/A\n");
+    write("extra.txt", "gato\n");
+    const QString built = folder.filePath(QStringLiteral("ES.DCT"));
+    const ToolRun made =
+        run(QStringLiteral("mkdct"), {folder.filePath(QStringLiteral("es.dic")),
+                                      folder.filePath(QStringLiteral("extra.txt")), built});
+    ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    const ToolRun result = run(
+        QStringLiteral("quelm-spell"), {QStringLiteral("-d"), built, QStringLiteral("-l")},
+        QString::fromUtf8("comer comi\u00f3 come vencer venci\u00f3 vence gato perro").toUtf8());
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QStringLiteral("vence\nperro\n"));
+}
+
 // No ASCII separator for far longer than one read of the input: no-break spaces between words.
 TEST_F(QuelmSpell, ListCarriesAWordAcrossItsReadBoundary) {
     const QString pair = QString::fromUtf8("café\u00a0wrld\u00a0");

@@ -109,7 +109,7 @@ DctLayout buildDct(const std::vector<std::string>& words) {
     for (const auto& list : tree.lists)
         total += list.size();
     if (total > dct::MaxNodes)
-        throw std::runtime_error("more than 4,194,303 nodes");
+        throw DctTooLarge(total);
     layout.nodes = std::uint32_t(total - layout.padding);
     layout.lists = std::uint32_t(tree.lists.size());
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,16 @@ struct DctLayout {
     std::uint32_t lists = 0;   // sibling lists
 };
 
+// The words need more node slots (letters and padding) than the format can number.
+struct DctTooLarge : std::runtime_error {
+    explicit DctTooLarge(std::uint64_t needed)
+        : std::runtime_error("more than 4,194,303 nodes"), needed(needed) {}
+    std::uint64_t needed; // node slots the words would take
+};
+
 // Builds a .DCT letter tree from words in lookup form (code page 437, A-Z folded, no final 's),
 // sorted and unique. Each block holds a list together with as many of the lists below it as fit,
 // breadth first, so a lookup moves to a new block only every few letters; a list of up to 128
 // nodes never straddles two blocks. Throws std::runtime_error when the words break a limit of
-// the format (no words, more than 255 first letters, more than 4,194,303 nodes).
+// the format (no words, more than 255 first letters; DctTooLarge past 4,194,303 nodes).
 DctLayout buildDct(const std::vector<std::string>& words);
