@@ -79,6 +79,8 @@ bench: deps
 	bench/window/count-instructions.sh $(BENCH_BUILD)/bin
 	@echo "== Instructions of the spelling engine against Aspell and Hunspell (callgrind)"
 	bench/spellcompare/count-instructions.sh $(BENCH_BUILD)/bin
+	@echo "== Words each dictionary flags in real prose against Hunspell; time against Aspell"
+	bench/spellcompare/coverage.sh $(BENCH_BUILD)/bin
 
 # Dictionary bytes plus a word through the engine, for a bounded time; new inputs go to
 # $(FUZZ_BUILD)/corpus, the checked-in seeds stay as they are.
