@@ -109,7 +109,7 @@ fi
 # The same again on the words of each text as our checker splits them, one a line, so that both
 # judge the same words: Hunspell's own splitting keeps paths and hyphenated words whole.
 for name in es it en nl; do
-    grep -oP "[\\p{L}\\p{N}']+" "$work/$name.txt" | grep -vxP '\\p{N}+|.' >"$work/$name.words"
+    grep -oP "[\\p{L}\\p{N}']+" "$work/$name.txt" | grep -vxP '\p{N}+|.' >"$work/$name.words"
     mv "$work/$name.words" "$work/$name.txt"
 done
 echo
@@ -123,11 +123,14 @@ row Dutch nl DUTCH.DCT nl_NL
 
 echo
 printf '%-6s %10s %10s %9s\n' hunspell checked rejected share
-# forms DICTIONARY EVERY: of every EVERY-th expanded form, how many Hunspell rejects.
+# forms DICTIONARY EVERY [elided]: of every EVERY-th expanded form, how many Hunspell rejects.
+# Hunspell splits an Italian elision (l'uomo) at its apostrophe, so there the part after it is
+# what it judges.
 forms() {
-    # Hunspell splits at an apostrophe in Italian, so an elided form is checked after it.
-    "$bin/mkdct" --forms "$hunspell_dicts/$1.dic" | grep -v ' ' | awk -v n="$2" 'NR % n == 0' |
-        sed "s/.*'//" | grep . >"$work/forms"
+    local strip='s/^$//'
+    [ "${3:-}" = elided ] && strip="s/^.*'\\([^']\\{2,\\}\\)\$/\\1/"
+    "$bin/mkdct" --forms "$hunspell_dicts/$1.dic" | grep -v '[ ./-]' | awk -v n="$2" 'NR % n == 0' |
+        sed "$strip" >"$work/forms"
     local checked rejected
     checked=$(wc -l <"$work/forms")
     rejected=$(hunspell -l -i utf-8 -d "$hunspell_dicts/$1" <"$work/forms" | wc -l)
@@ -135,8 +138,9 @@ forms() {
         "$(awk -v a="$rejected" -v b="$checked" 'BEGIN { print 100 * a / b }')"
 }
 forms es_ES 1
-forms it_IT 50
+forms it_IT 50 elided
 forms en_US 1
 forms en_GB 1
 forms nl_NL 1
-echo "every form mkdct expands (it_IT: every 50th), phrases with a space left out as mkdct does"
+echo "every form mkdct expands (it_IT: every 50th), but those with a space, full stop, slash or"
+echo "hyphen, which a check splits and mkdct leaves out"

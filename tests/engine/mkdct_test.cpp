@@ -42,16 +42,17 @@ TEST(Mkdct, PossessiveLineStoresItsWordWhenNotListedOtherwise) {
 }
 
 // Words are stored as a text shows them to a lookup: a letter code page 437 lacks by its best
-// fit, a word with an accented first letter also capitalised, forbidden words nowhere.
+// fit, without invisible format characters, a word with an accented first letter also
+// capitalised, forbidden words nowhere.
 TEST(Mkdct, BuilderStoresWordsAsTheCheckerSeesThem) {
     WordListBuilder builder;
-    builder.addList("S\xc3\xa3o\n\xc3\xa9l\n\xc3\xa1ngel\nActons\n");
+    builder.addList("S\xc3\xa3o\n\xc3\xa9l\n\xc3\xa1ngel\nActons\nca\xc2\xadsa\xe2\x80\x8e\n");
     builder.addForms({{QString::fromUtf8("\xc3\xa9poca"), 1}, {QStringLiteral("Acton"), 0}});
     builder.forbid(QStringLiteral("Actons"));
     const WordListResult list = builder.finish();
     EXPECT_EQ(list.words,
-              (std::vector<std::string>{"acton", "angel", "sao", oem("él"), oem("época"), oem("Él"),
-                                        oem("Época"), oem("ángel")}));
+              (std::vector<std::string>{"acton", "angel", "casa", "sao", oem("él"), oem("época"),
+                                        oem("Él"), oem("Época"), oem("ángel")}));
     EXPECT_EQ(list.forbidden, 1);
     EXPECT_TRUE(dropped(list, DropReason::NotInCodePage).empty());
 }

@@ -10,7 +10,9 @@ using namespace spell;
 
 namespace {
 
-std::variant<std::string, DropReason> dictionaryForm(const QString& word) {
+std::variant<std::string, DropReason> dictionaryForm(QString word) {
+    // Invisible format characters (a soft hyphen, a direction mark) are no part of a word.
+    word.removeIf([](QChar ch) { return ch.category() == QChar::Other_Format; });
     std::string form = displayToOemText(word);
     for (qsizetype i = 0; i < word.size(); ++i) {
         char& code = form[size_t(i)];
