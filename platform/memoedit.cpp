@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -196,7 +197,14 @@ void MemoEdit::emptyUndoBuffer() {
     QTextDocument* doc = document();
     const bool modified = doc->isModified();
     doc->clearUndoRedoStacks();
-    doc->setModified(modified);
+    if (!modified)
+        return;
+    // The document counts a text as unmodified when the undo history stands where it stood at
+    // the last clear of the flag; emptied, that is where a later undo ends. Set afresh, the flag
+    // holds until it is cleared again. Unseen: the flag ends as it began.
+    const QSignalBlocker quiet(doc);
+    doc->setModified(false);
+    doc->setModified(true);
 }
 
 bool MemoEdit::isModified() const {

@@ -2,6 +2,8 @@
 #include "mainwindow_fixture.h"
 #include "platform/memoedit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +82,49 @@ TEST_F(MainWindowUndoTest, TabInsertDateInsertTimeAndReplaceAllWereNotUndoable) 
         EXPECT_FALSE(memo->isModified());
         EXPECT_FALSE(undoButton(*w)->isEnabled());
         EXPECT_EQ(prompts.pending(), 0);
+        memo->setModified(false);
+    }
+}
+
+// Word Wrap empties the undo history. The Modified flag then followed the emptied history: an undo
+// after it went back to the "unchanged" step and cleared the flag of a text that differs from the
+// file, so closing, New and Open dropped the edit without the save question.
+TEST_F(MainWindowUndoTest, AnUndoAfterWordWrapKeepsTheTextModified) {
+    const QString path = QDir(programFolder.path()).filePath(QStringLiteral("notes.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("one two\nthree");
+    file.close();
+    struct Case {
+        const char* name;
+        std::function<void(TMainQuelm95&)> leave;
+    };
+    const Case cases[] = {
+        {"close", [](TMainQuelm95& w) { EXPECT_FALSE(w.close()); }},
+        {"new", [](TMainQuelm95& w) { item(w, "mnuNew")->trigger(); }},
+        {"open", [](TMainQuelm95& w) { item(w, "mnuOpen")->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = shown();
+        dialogs.expectOpenFile(platform::FileChoice{path, 1});
+        item(*w, "mnuOpen")->trigger();
+        platform::MemoEdit* memo = w->MainMemo();
+        ASSERT_EQ(memo->text(), "one two\r\nthree");
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(memo, "X");
+        QTest::keyClick(memo, Qt::Key_W, Qt::ControlModifier);
+        ASSERT_TRUE(memo->wordWrap());
+        QTest::keyClicks(memo, "YZ");
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(memo->text(), "one two\r\nthreeX");
+        EXPECT_TRUE(memo->isModified());
+
+        prompts.expect(platform::MessageKind::Confirmation, "Save changes to NOTES.TXT file?",
+                       platform::Buttons::YesNoCancel, platform::Answer::Cancel);
+        c.leave(*w);
+        prompts.verify();
+        EXPECT_EQ(memo->text(), "one two\r\nthreeX");
         memo->setModified(false);
     }
 }
