@@ -4,6 +4,7 @@
 #include "app/inplacetext.h"
 #include "app/program.h"
 #include "platform/core/editcontrol.h"
+#include "platform/core/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,27 +72,36 @@ bool Documents::PathExists(const QString& path) {
 }
 
 TLoadResult Documents::LoadDocument(const QString& path) {
-    const QFileInfo entry(path);
-    const bool exists = entry.exists();
-    const qint64 size = exists ? entry.size() : 0;
-    if (exists && size > SplashFileSize && size <= MaxFileSize && !window_.isShowing()) {
+    // Judged on a descriptor opened without blocking: a FIFO would hold open() or read() forever.
+    const platform::FileRead found = platform::checkRegularFile(path, {MaxFileSize});
+    if (found.failure != platform::ReadFailure::None &&
+        found.failure != platform::ReadFailure::TooLarge)
+        return cannotRead(found.message(path));
+    const qint64 size = QFileInfo(path).size();
+    if (found.ok() && size > SplashFileSize && !window_.isShowing()) {
         window_.showSplash();
         services_.events.processPending();
     }
-    // Only a regular file is read: a device or a pipe could block or never end.
-    if (exists && size <= MaxFileSize && entry.isFile() && readIntoMemo(path))
-        return {};
+    if (found.ok()) {
+        const std::optional<QString> failure = readIntoMemo(path);
+        if (!failure)
+            return {};
+        if (!failure->isEmpty())
+            return cannotRead(*failure);
+    }
     return loadFailed(path);
 }
 
-bool Documents::readIntoMemo(const QString& path) {
+std::optional<QString> Documents::readIntoMemo(const QString& path) {
     window_.resetBackupCounter();
     window_.setBusyCursor(true);
     window_.setMainMemoVisible(false);
-    bool read = false;
-    try {
-        // The file may have grown since its size was taken.
-        DecodedText decoded = decodeText(readFileBytes(path, MaxFileSize));
+    // Empty: too large, which asks about the word processor.
+    std::optional<QString> failure;
+    platform::FileRead read = platform::readRegularFile(path, {MaxFileSize});
+    if (read.ok()) {
+        DecodedText decoded = decodeText(read.bytes);
+        read.bytes.clear();
         loading_ = true;
         platform::EditControl& memo = window_.mainMemo();
         memo.setText(decoded.text);
@@ -100,18 +110,25 @@ bool Documents::readIntoMemo(const QString& path) {
         saved_ = std::move(decoded);
         stampPath_ = path;
         stamp_ = stampOf(path);
-        read = true;
-    } catch (const FileError&) {
-        // Any failure to read counts as a failed load; the caller asks about the word processor.
+    } else {
+        failure = read.failure == platform::ReadFailure::TooLarge ? QString() : read.message(path);
     }
     window_.setMainMemoVisible(true);
     window_.setBusyCursor(false);
-    if (read) {
+    if (!failure) {
         services_.events.processPending();
         window_.focusMainMemo();
     }
     loading_ = false;
-    return read;
+    return failure;
+}
+
+TLoadResult Documents::cannotRead(const QString& message) {
+    if (window_.isShowing())
+        services_.system.beep();
+    services_.prompts.message(MessageKind::Error, message, Buttons::Ok);
+    services_.events.processPending();
+    return {false, true};
 }
 
 TLoadResult Documents::loadFailed(const QString& path) {

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace app {
 
@@ -116,9 +117,12 @@ private:
     // Saves to CurrentFilePath and clears the Modified flag; on failure shows the error box and
     // returns false.
     bool saveToCurrentFile();
-    // True when the text is now in MainMemo.
-    bool readIntoMemo(const QString& path);
+    // Nothing when the text is now in MainMemo; else why not, empty when the file is too large.
+    std::optional<QString> readIntoMemo(const QString& path);
+    // The word-processor question for a file too large to load.
     TLoadResult loadFailed(const QString& path);
+    // The error box for a file that cannot be loaded at all.
+    TLoadResult cannotRead(const QString& message);
     static DiskStamp stampOf(const QString& path);
     // The document's name or its file's stamp is now set: the window follows that file.
     void stampSettled();

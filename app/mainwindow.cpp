@@ -167,6 +167,9 @@ void TMainQuelm95::readSettings() {
     settings_ = readQuelmSettings(store, settings_, &sectionFound);
     placeFirstWindow(!sectionFound);
     applySettings();
+    const QString notice = services_.settings.notice();
+    if (!notice.isEmpty())
+        postNotice(notice + QStringLiteral(": the settings are the defaults and are not saved"));
 }
 
 void TMainQuelm95::placeFirstWindow(bool centred) {

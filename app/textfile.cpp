@@ -1,9 +1,9 @@
 #include "textfile.h"
 
 #include "app/textcodecs.h"
+#include "platform/core/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
@@ -281,20 +281,10 @@ EncodedText encodeText(const QString& text, const TextFormat& format, const Deco
 }
 
 QByteArray readFileBytes(const QString& path, qint64 maxSize) {
-    const auto failure = [&](const QString& reason) {
-        return FileError(
-            QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason));
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw failure(file.errorString());
-    // One byte more than allowed tells a file that is too large from one that fits exactly.
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw failure(file.errorString());
-    if (bytes.size() > maxSize)
-        throw failure(QStringLiteral("the file is larger than %1 bytes").arg(maxSize));
-    return bytes;
+    platform::FileRead read = platform::readRegularFile(path, {maxSize});
+    if (!read.ok())
+        throw FileError(read.message(path));
+    return std::move(read.bytes);
 }
 
 void writeFileBytes(const QString& path, const QByteArray& bytes, platform::WriteTarget target) {

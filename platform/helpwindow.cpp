@@ -1,5 +1,7 @@
 #include "platform/helpwindow.h"
 
+#include "platform/core/regularfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,6 +31,19 @@ topics, with the cursor in the Find box.</li>
 // The part of a help file that lists its topics by keyword.
 const QString indexAnchor = QStringLiteral("index");
 
+// Reads local pages through the check for a regular file: Qt's own read would wait forever on a
+// FIFO put where the help file was.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (!name.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        const FileRead read = readRegularFile(name.toLocalFile(), {});
+        return read.ok() ? QVariant(read.bytes) : QVariant();
+    }
+};
+
 } // namespace
 
 QString resolveHelpFile(const QString& path) {
@@ -56,7 +71,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     search_->setClearButtonEnabled(true);
     findLabel->setBuddy(search_);
     status_ = new QLabel(this);
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
 
@@ -96,10 +111,14 @@ void HelpWindow::showContents() {
         showHowToUse();
         return;
     }
-    if (!QFileInfo(file_).isFile()) {
+    const FileRead found = checkRegularFile(file_);
+    if (!found.ok()) {
         browser_->clear();
-        browser_->setHtml(tr("<p>Cannot find the help file %1.</p>")
-                              .arg(QDir::toNativeSeparators(file_).toHtmlEscaped()));
+        browser_->setHtml(
+            found.failure == ReadFailure::Missing
+                ? tr("<p>Cannot find the help file %1.</p>")
+                      .arg(QDir::toNativeSeparators(file_).toHtmlEscaped())
+                : QStringLiteral("<p>%1.</p>").arg(found.message(file_).toHtmlEscaped()));
         setWindowTitle(tr("Help"));
         return;
     }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -144,6 +145,10 @@ std::optional<QString> CheckedFileWriter::write(const QString& path, const QByte
         return replace(path, path, bytes, target);
     }
     const QString finalPath = resolvedPath(path);
+    // A FIFO or a device is never replaced by a regular file of the same name.
+    const QFileInfo existing(finalPath);
+    if (existing.exists() && !existing.isFile())
+        return QStringLiteral("it is not a regular file");
     if (ownerOf(finalPath).sharedByLinks)
         return writeInPlace(finalPath, bytes);
     return replace(path, finalPath, bytes, target);
@@ -183,6 +188,7 @@ std::optional<QString> CheckedFileWriter::replace(const QString& path, const QSt
     }
     if (const auto notCommitted = commit(file))
         return reasonOf(*notCommitted);
+    syncFolderOf(finalPath);
     const qint64 size = QFileInfo(finalPath).size();
     if (size != bytes.size())
         return QStringLiteral("the saved file holds %1 bytes instead of %2")
@@ -228,6 +234,19 @@ std::optional<QString> CheckedFileWriter::overwrite(QFile& file, const QByteArra
     ::fsync(file.handle());
 #endif
     return reasonOf(*failed);
+}
+
+void syncFolderOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
 }
 
 std::optional<QString> writeFileChecked(const QString& path, const QByteArray& bytes,

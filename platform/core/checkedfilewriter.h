@@ -60,6 +60,10 @@ private:
                                      const QByteArray& bytes) const;
 };
 
+// Makes a rename in the folder holding `path` durable: after a power cut the folder could still
+// name the old file, or none.
+void syncFolderOf(const QString& path);
+
 // Through the program's one writer.
 std::optional<QString> writeFileChecked(const QString& path, const QByteArray& bytes,
                                         WriteTarget target = WriteTarget::Document);

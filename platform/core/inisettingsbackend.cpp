@@ -1,6 +1,7 @@
 #include "platform/core/inisettingsbackend.h"
 
 #include "platform/core/readonlyfile.h"
+#include "platform/core/regularfile.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -42,18 +43,27 @@ QStringList keysOf(QSettings& settings, const QString& section, const QString& e
     return keys;
 }
 
+// `path`, or nothing when what stands there cannot be read as a settings file.
+QString usablePath(const QString& path, QString& unusable) {
+    const FileRead found = checkRegularFile(path);
+    if (found.ok() || found.failure == ReadFailure::Missing)
+        return path;
+    unusable = found.message(path);
+    return {};
+}
+
 } // namespace
 
 IniSettingsBackend::IniSettingsBackend()
 #ifdef Q_OS_WIN
     : settings_(nativeStore, QSettings::NativeFormat){}
 #else
-    : settings_(defaultIniPath(), QSettings::IniFormat) {
+    : settings_(usablePath(defaultIniPath(), unusable_), QSettings::IniFormat) {
 }
 #endif
 
       IniSettingsBackend::IniSettingsBackend(const QString& iniFile)
-    : settings_(iniFile, QSettings::IniFormat) {
+    : settings_(usablePath(iniFile, unusable_), QSettings::IniFormat) {
 }
 
 QString IniSettingsBackend::defaultIniPath() {
@@ -83,7 +93,9 @@ void IniSettingsBackend::writeText(const QString& section, const QString& entry,
                                    const QString& value) {
     if (!writable())
         throw SettingsWriteError(
-            QStringLiteral("Cannot write to %1").arg(settings_.fileName()).toStdString());
+            (unusable_.isEmpty() ? QStringLiteral("Cannot write to %1").arg(settings_.fileName())
+                                 : unusable_)
+                .toStdString());
     // One entry in the canonical case: a hand-written "backcolor" gives way to "Backcolor".
     for (const QString& other : keysOf(settings_, section, entry)) {
         if (other != key(section, entry))
@@ -121,7 +133,7 @@ bool IniSettingsBackend::writtenValuesAreStored() const {
 }
 
 bool IniSettingsBackend::writable() const {
-    if (!settings_.isWritable())
+    if (!unusable_.isEmpty() || !settings_.isWritable())
         return false;
     if (settings_.format() != QSettings::IniFormat)
         return true;

@@ -26,11 +26,16 @@ public:
     std::optional<QString> readText(const QString& section, const QString& entry) const override;
     void writeText(const QString& section, const QString& entry, const QString& value) override;
     void flush() override;
+    QString notice() const override { return unusable_; }
 
 private:
     bool writable() const;
     bool writtenValuesAreStored() const;
 
+    // Set when something other than a regular file stands at the path (a FIFO would hold the
+    // read forever): then the store starts from nothing and is never written. Before settings_,
+    // which is made without that path.
+    QString unusable_;
     mutable QSettings settings_;
     // Every value written through this store, by its key.
     QHash<QString, QString> written_;

@@ -22,6 +22,9 @@ public:
     virtual void writeText(const QString& section, const QString& entry, const QString& value) = 0;
     // Makes the written values durable; throws SettingsWriteError when that fails.
     virtual void flush() = 0;
+    // Why the stored settings were not read and will not be written (the store is not a regular
+    // file); empty when they were.
+    virtual QString notice() const { return {}; }
 };
 
 } // namespace platform

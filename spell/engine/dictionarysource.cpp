@@ -1,5 +1,6 @@
 #include "spell/engine/dictionarysource.h"
 
+#include "platform/core/regularfile.h"
 #include "spell/engine/dictionaryerrors.h"
 #include "spell/engine/mapguard.h"
 
@@ -35,10 +36,11 @@ private:
 // its blocks in place instead of making a system call for each.
 class FileSource : public DictionarySource {
 public:
-    explicit FileSource(const QString& path) : file_(path) {
-        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw TEDictionaryFileError(QStringLiteral("Cannot open dictionary %1: %2")
-                                            .arg(path, file_.errorString())
+    explicit FileSource(const QString& path) : path_(path) {
+        const platform::FileRead opened = platform::openRegularFile(file_, path);
+        if (!opened.ok())
+            throw TEDictionaryFileError(QStringLiteral("Cannot open dictionary: %1")
+                                            .arg(opened.message(path))
                                             .toStdString());
         size_ = file_.size();
         if (size_ > 0)
@@ -55,7 +57,7 @@ public:
     qint64 size() const override { return size_; }
     const char* mappedBytes() const override { return map_; }
     const std::atomic<bool>* mapLost() const override { return guard_ ? guard_->lost() : nullptr; }
-    QString fileName() const override { return file_.fileName(); }
+    QString fileName() const override { return path_; }
     qint64 read(qint64 offset, char* to, qint64 length) override {
         if (map_)
             return copyFrom(map_, size_, offset, to, length);
@@ -66,12 +68,13 @@ public:
             n = file_.read(to, std::min(length, size_ - offset));
         if (n < 0)
             throw TEDictionaryFileError(QStringLiteral("Cannot read dictionary %1: %2")
-                                            .arg(file_.fileName(), file_.errorString())
+                                            .arg(path_, file_.errorString())
                                             .toStdString());
         return n;
     }
 
 private:
+    QString path_;
     QFile file_;
     qint64 size_ = 0;
     const char* map_ = nullptr;

@@ -161,12 +161,11 @@ TEST_F(DocumentCommands, exactlyTheSizeLimitLoadsAndOneByteMoreAsks) {
 
 TEST_F(DocumentCommands, aWordProcessorThatCannotStartIsReported) {
     shell.setWordProcessorResult(false);
-    QDir(dir.path()).mkdir("folder.txt");
+    writeFile("big.txt", linesOfBytes(Documents::MaxFileSize + 1));
     expectBox(MessageKind::Confirmation, "File too large, open word processor?", Buttons::OkCancel,
               Answer::Ok);
     expectBox(MessageKind::Warning, "Unable to launch word processor.", Buttons::Ok, Answer::Ok);
-    EXPECT_TRUE(Documents::PathExists(path("folder.txt")));
-    const TLoadResult result = documents.LoadDocument(path("folder.txt"));
+    const TLoadResult result = documents.LoadDocument(path("big.txt"));
     EXPECT_TRUE(result.Failed);
     EXPECT_FALSE(result.Launched);
     EXPECT_EQ(window.minimized, 0);

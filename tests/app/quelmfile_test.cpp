@@ -102,11 +102,12 @@ TEST_F(QuelmFileTest, aRelativeArgumentWithBlanksIsTakenFromTheCurrentFolder) {
     EXPECT_EQ(window.memo.text(), "mine");
 }
 
-TEST_F(QuelmFileTest, aFolderArgumentFailsToLoadAndAsksAboutTheWordProcessor) {
+TEST_F(QuelmFileTest, aFolderArgumentFailsToLoadAndSaysWhy) {
     QDir(dir.path()).mkdir("folder");
     window.showing = false;
-    expectBox(MessageKind::Confirmation, "File too large, open word processor?", Buttons::OkCancel,
-              Answer::Cancel);
+    expectBox(MessageKind::Error,
+              QDir::toNativeSeparators(path("folder")) + " is not a regular file", Buttons::Ok,
+              Answer::Ok);
     EXPECT_TRUE(quelmFile.openStartupDocument(true, {path("folder")}));
     expectUntitled();
     EXPECT_EQ(system.beeps(), 0);

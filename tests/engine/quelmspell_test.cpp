@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 using namespace quelmspelltest;
 
 namespace {
@@ -146,6 +148,9 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
     QFile empty(folder.filePath(QStringLiteral("EMPTY.DCT")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
+    // A FIFO with no writer blocked the read of the user dictionary for good.
+    const QString fifo = folder.filePath(QStringLiteral("FIFO.TXT"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct {
         const char* name;
         QStringList arguments;
@@ -169,7 +174,10 @@ TEST_F(QuelmSpell, BadDictionaryOrArgumentsExitWithStatusTwo) {
         {"folder for a user dictionary",
          {QStringLiteral("-d"), dictionary, QStringLiteral("-l"), QStringLiteral("-p"),
           folder.path()},
-         QStringLiteral("Cannot read user dictionary ") + folder.path()},
+         folder.path() + QStringLiteral(" is not a regular file")},
+        {"FIFO for a user dictionary",
+         {QStringLiteral("-d"), dictionary, QStringLiteral("-a"), QStringLiteral("-p"), fifo},
+         fifo + QStringLiteral(" is not a regular file")},
         {"no mode", {QStringLiteral("-d"), dictionary}, QStringLiteral("one of -l and -a")},
         {"bad count",
          {QStringLiteral("-d"), dictionary, QStringLiteral("-a"), QStringLiteral("-n"),

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using platform::IniSettingsBackend;
 using platform::SettingsWriteError;
@@ -118,6 +120,26 @@ TEST_F(IniSettingsBackendTest, ReadOnlyFileRefusesWritesAndStaysUnchanged) {
         EXPECT_THROW(store.writeText("Quelm97", "Height", "475"), SettingsWriteError);
     }
     EXPECT_EQ(readAll(iniPath()), before);
+}
+
+// A FIFO with no writer held the start for good: QSettings waited in open().
+TEST_F(IniSettingsBackendTest, AFifoOrAFolderGivesTheDefaultsANoticeAndIsNeverWritten) {
+    const QString fifo = dir_.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.ini"));
+    for (const QString& path : {fifo, dir_.filePath("folder.ini")}) {
+        SCOPED_TRACE(path.toStdString());
+        IniSettingsBackend store(path);
+        EXPECT_FALSE(store.sectionExists("Quelm97"));
+        EXPECT_EQ(store.readText("Quelm97", "Height"), std::nullopt);
+        EXPECT_EQ(store.notice(), QDir::toNativeSeparators(path) + " is not a regular file");
+        EXPECT_THROW(store.writeText("Quelm97", "Height", "475"), SettingsWriteError);
+    }
+    struct stat facts {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &facts), 0);
+    EXPECT_TRUE(S_ISFIFO(facts.st_mode));
+    EXPECT_TRUE(QFileInfo(dir_.filePath("folder.ini")).isDir());
+    EXPECT_EQ(IniSettingsBackend(iniPath()).notice(), "") << "a missing file is a first start";
 }
 
 TEST_F(IniSettingsBackendTest, FlushThrowsWhenTheFileCannotBeWritten) {

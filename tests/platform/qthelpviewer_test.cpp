@@ -1,11 +1,13 @@
 #include "platform/helpwindow.h"
 #include "platform/qthelpviewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +39,17 @@ TEST_F(QtHelpViewerTest, ContentsShowTheHelpFileWhateverTheCaseOfItsName) {
 TEST_F(QtHelpViewerTest, MissingHelpFileIsSaidInTheWindow) {
     viewer_.showContents(dir_.filePath("NOHELP.HLP"));
     EXPECT_TRUE(text().contains("Cannot find the help file")) << text().toStdString();
+}
+
+// A help file that is no regular file is named as such, never waited on or called missing.
+TEST_F(QtHelpViewerTest, AHelpFileThatIsAFifoOrAFolderIsSaidToBeNoRegularFile) {
+    const QString fifo = dir_.filePath("FIFO.HLP");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("FOLDER.HLP"));
+    for (const QString& path : {fifo, dir_.filePath("FOLDER.HLP")}) {
+        viewer_.showContents(path);
+        EXPECT_EQ(text(), QDir::toNativeSeparators(path) + " is not a regular file.");
+    }
 }
 
 TEST_F(QtHelpViewerTest, SearchFindsTextInThePage) {
