@@ -1,11 +1,12 @@
 #include "spell/engine/dictionary.h"
 
 #include "platform/core/checkedfilewriter.h"
+#include "platform/core/filelock.h"
 #include "platform/core/prompts.h"
+#include "platform/core/regularfile.h"
 #include "spell/engine/charsets.h"
 #include "spell/engine/lookup.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstddef>
@@ -35,15 +36,10 @@ QString userDictionaryPath(const QString& dictionaryPath, const QString& userNam
 }
 
 QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TEDictionaryFileError(
-            fileError(QStringLiteral("Cannot read user dictionary"), path, file.errorString()));
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TEDictionaryFileError(
-            fileError(QStringLiteral("Cannot read user dictionary"), path, file.errorString()));
-    return text;
+    platform::FileRead read = platform::readRegularFile(path, {});
+    if (!read.ok())
+        throw TEDictionaryFileError(read.message(path).toStdString());
+    return std::move(read.bytes);
 }
 
 } // namespace
@@ -235,6 +231,8 @@ bool TDictionary::AddWord(const std::string& word) {
 void TDictionary::SaveUserDictionary() {
     if (userDictionaryFile_.isEmpty())
         return;
+    // Other instances and quelm-spell save the same file: read, merge and rename under one lock.
+    const platform::FileLock lock(userDictionaryFile_ + QStringLiteral(".lock"));
     if (QFileInfo::exists(userDictionaryFile_)) {
         const QByteArray file = readWholeFile(userDictionaryFile_);
         const UserDictionaryText text = userDictionaryText(file);

@@ -200,12 +200,17 @@ int run(const Options& options) {
         const QString folderToMake = options.defaultUserDictionary
                                          ? QFileInfo(options.userDictionary).absolutePath()
                                          : QString();
-        const bool done = options.list
-                              ? runList(dictionary, options.skipAddresses, stdin, stdout)
-                              : runPipe(dictionary, options.suggestions, options.skipAddresses,
-                                        folderToMake, stdin, stdout);
-        if (!done) {
+        const PipeEnd end = options.list
+                                ? (runList(dictionary, options.skipAddresses, stdin, stdout)
+                                       ? PipeEnd::Done
+                                       : PipeEnd::InputOrOutputFailed)
+                                : runPipe(dictionary, options.suggestions, options.skipAddresses,
+                                          folderToMake, stdin, stdout);
+        if (end == PipeEnd::InputOrOutputFailed) {
             return fail(Failed, QStringLiteral("cannot read the input or write the output"));
+        }
+        if (end == PipeEnd::WordsNotSaved) {
+            return fail(Failed, QStringLiteral("the words added were not saved"));
         }
     } catch (const TEDictionaryCorrupt& error) {
         return fail(BadDictionaryOrUsage,

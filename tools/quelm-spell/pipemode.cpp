@@ -59,6 +59,9 @@ public:
         : dictionary_(dictionary), maxSuggestions_(maxSuggestions), skipAddresses_(skipAddresses),
           folderToMake_(std::move(folderToMake)), out_(out) {}
 
+    // True while the words of the last save are not in the file.
+    bool saveFailed() const { return saveFailed_; }
+
     // Handles one input line; false when the output cannot be written.
     bool handle(const QString& line) {
         const QChar command = line.isEmpty() ? QChar() : line.front();
@@ -119,8 +122,10 @@ private:
         }
         try {
             dictionary_.SaveUserDictionary();
+            saveFailed_ = false;
         } catch (const TEDictionaryFileError& error) {
             std::fprintf(stderr, "quelm-spell: %s\n", error.what());
+            saveFailed_ = true;
         }
     }
 
@@ -165,21 +170,25 @@ private:
     std::FILE* out_;
     std::unordered_set<std::string> accepted_;
     bool terse_ = false;
+    bool saveFailed_ = false;
 };
 
 } // namespace
 
-bool runPipe(TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
-             const QString& folderToMake, std::FILE* in, std::FILE* out) {
+PipeEnd runPipe(TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
+                const QString& folderToMake, std::FILE* in, std::FILE* out) {
     if (std::fputs(IspellBanner, out) < 0 || std::fflush(out) != 0) {
-        return false;
+        return PipeEnd::InputOrOutputFailed;
     }
     PipeSession session(dictionary, maxSuggestions, skipAddresses, folderToMake, out);
     std::string line;
     while (readLine(in, line)) {
         if (!session.handle(QString::fromStdString(line))) {
-            return false;
+            return PipeEnd::InputOrOutputFailed;
         }
     }
-    return !std::ferror(in);
+    if (std::ferror(in)) {
+        return PipeEnd::InputOrOutputFailed;
+    }
+    return session.saveFailed() ? PipeEnd::WordsNotSaved : PipeEnd::Done;
 }

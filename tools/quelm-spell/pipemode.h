@@ -18,7 +18,9 @@ extern const char* const IspellBanner;
 // case, @word accepts it for the session, # saves the user dictionary (making folderToMake
 // first when it is given; added words are written on # only), ! and % switch terse mode (known
 // words not reported) on and off, ^ checks the rest of the line, + - ~ are accepted and
-// ignored. With skipAddresses, addresses, paths and words with digits are not reported. Returns
-// false when the input cannot be read or the output written.
-bool runPipe(spell::TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
-             const QString& folderToMake, std::FILE* in, std::FILE* out);
+// ignored. With skipAddresses, addresses, paths and words with digits are not reported. A save
+// that fails is reported on standard error and the session goes on; if the last save failed, the
+// end says so.
+enum class PipeEnd { Done, InputOrOutputFailed, WordsNotSaved };
+PipeEnd runPipe(spell::TDictionary& dictionary, int maxSuggestions, bool skipAddresses,
+                const QString& folderToMake, std::FILE* in, std::FILE* out);
