@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "edit/datetimetext.h"
 #include "platform/core/checkedfilewriter.h"
+#include "platform/core/regularfile.h"
 #include "platform/memoedit.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,15 @@ std::unique_ptr<QLockFile> lockOf(const QString& path) {
     // Only a dead owner makes a lock stale, however long a window has been open.
     lock->setStaleLockTime(0);
     return lock;
+}
+
+// The folder holds unsaved text: this user's alone, never a link to somewhere else.
+bool makePrivateFolder(const QString& folder) {
+    const QFileInfo entry(QDir::cleanPath(folder));
+    if (entry.isSymLink() || !QDir().mkpath(folder))
+        return false;
+    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                             QFileDevice::ExeOwner);
 }
 
 void skipped(const QString& path, const QString& why) {
@@ -108,7 +118,7 @@ void Recovery::textChanged() {
         return;
     idle_.start();
     if (!longest_.isActive())
-        longest_.start();
+        longest_.start(copied_ ? LongestWaitMs : FirstWriteMs);
 }
 
 void Recovery::modificationChanged(bool modified) {
@@ -146,7 +156,7 @@ bool Recovery::ensureLock() {
     if (lock_)
         return true;
     auto lock = lockOf(path_);
-    if (!QDir().mkpath(folder_) || !lock->tryLock(0)) {
+    if (!makePrivateFolder(folder_) || !lock->tryLock(0)) {
         fail(QStringLiteral("the folder %1 cannot be written to")
                  .arg(QDir::toNativeSeparators(folder_)));
         return false;
@@ -171,6 +181,7 @@ void Recovery::fail(const QString& reason) {
 }
 
 void Recovery::submit(Job job) {
+    copied_ = job.record.has_value();
     if (busy_) {
         // Only the newest state of the file matters.
         pending_ = std::move(job);
@@ -205,8 +216,12 @@ std::optional<QString> Recovery::run(const QString& path, const Job& job) {
         QFile::remove(path);
         return std::nullopt;
     }
-    return platform::writeFileChecked(path, encodeRecovery(*job.record),
-                                      platform::WriteTarget::Backup);
+    const auto failure = platform::writeFileChecked(path, encodeRecovery(*job.record),
+                                                    platform::WriteTarget::Backup);
+    // The copy holds unsaved text, whatever the document's own mode.
+    if (!failure && !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QStringLiteral("the recovery file cannot be made private");
+    return failure;
 }
 
 void Recovery::textDiscarded() {
@@ -235,16 +250,15 @@ void Recovery::offerDeadTexts() {
         // A live window's text, or one that another starting window is offering.
         if (!lock->tryLock(0))
             continue;
-        if (file.size() > MaxRecoveryFileSize) {
-            skipped(path, QStringLiteral("it is too large"));
+        // Only a private regular file of this user's: a link or a file someone else could have
+        // written would put their text, and the path it names, into this window.
+        const platform::FileRead read =
+            platform::readRegularFile(path, {MaxRecoveryFileSize, false, true});
+        if (!read.ok()) {
+            skipped(path, QStringLiteral("it ") + read.what());
             continue;
         }
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            skipped(path, in.errorString());
-            continue;
-        }
-        RecoveryReading reading = decodeRecovery(in.read(MaxRecoveryFileSize + 1));
+        RecoveryReading reading = decodeRecovery(read.bytes);
         if (!reading.record) {
             skipped(path, reading.error);
             continue;
@@ -287,6 +301,8 @@ bool Recovery::offer(DeadText& dead) {
         QFile::remove(dead.path);
     else if (!ensureLock() || !QFile::rename(dead.path, path_))
         writeNow();
+    else
+        platform::syncFolderOf(path_);
     return true;
 }
 

@@ -31,8 +31,10 @@ class Recovery : public QObject {
 public:
     // A write follows the last change after this much quiet ...
     static constexpr int IdleMs = 2000;
-    // ... and comes at least this often while the changes go on.
-    static constexpr int LongestWaitMs = 10000;
+    // ... the first copy of a change comes this soon even while typing goes on ...
+    static constexpr int FirstWriteMs = 2000;
+    // ... and the next ones at least this often.
+    static constexpr int LongestWaitMs = 5000;
 
     // `folder`: the recovery folder with its trailing separator. `notice` puts a text on the
     // status line.
@@ -98,6 +100,8 @@ private:
     bool offering_ = false;
     bool closed_ = false;
     bool busy_ = false;
+    // A copy of the unsaved text has been sent to the file since it was last removed.
+    bool copied_ = false;
     std::optional<Job> pending_;
 };
 

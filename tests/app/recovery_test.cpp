@@ -6,9 +6,12 @@
 #include "support/core/smalltmpfs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -86,6 +89,7 @@ protected:
     void plantDead(const QString& name, const RecoveryRecord& record) {
         QDir().mkpath(folder());
         writeBytes(folder() + name, encodeRecovery(record));
+        QFile::setPermissions(folder() + name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     static QString offerFor(const QString& document, const char* when = "2:32 PM on 12/22/26") {
         if (document.isEmpty())
@@ -159,12 +163,14 @@ TEST_F(RecoveryTest, AChangeStartsBothWaitsAndAWriteEndsThem) {
     type(*w, "a");
     ASSERT_TRUE(idle->isActive() && longest->isActive());
     EXPECT_EQ(idle->interval(), 2000);
-    EXPECT_EQ(longest->interval(), 10000);
+    // The first copy comes within 2 s even while typing goes on, the next ones 5 s apart.
+    EXPECT_EQ(longest->interval(), 2000);
     QMetaObject::invokeMethod(longest, "timeout");
     EXPECT_FALSE(idle->isActive() || longest->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return files().size() == 1; }, 5000));
     type(*w, "b");
     EXPECT_TRUE(idle->isActive() && longest->isActive());
+    EXPECT_EQ(longest->interval(), 5000);
 }
 
 TEST_F(RecoveryTest, CleanCloseLeavesNothing) {
@@ -263,6 +269,60 @@ TEST_F(RecoveryTest, BadFilesAreSkippedWithALineOnStandardError) {
             << name << "\n"
             << err;
     EXPECT_EQ(w->MainMemo()->text(), "");
+}
+
+// The copy of the typed text was 0644 in a 0755 folder, whatever the document's own mode.
+TEST_F(RecoveryTest, TheFolderAndTheFilesAreTheUsersAlone) {
+    const QString secret = programFolder.filePath("private.txt");
+    writeBytes(secret, "mine");
+    ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    // A folder left open by an older run is closed too.
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::Permissions(0x7755)));
+    auto w = startWith(secret);
+    type(*w, " and more");
+    writeRecovery(*w);
+    const auto mode = [](const QString& path) {
+        struct stat facts {};
+        return ::stat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_mode & 07777
+                                                                        : 0xFFFFu;
+    };
+    EXPECT_EQ(mode(folder()), 0700u);
+    ASSERT_EQ(files().size(), 1);
+    EXPECT_EQ(mode(folder() + files().front()), 0600u);
+    w->MainMemo()->setModified(false);
+}
+
+// A link planted in the folder was followed and its target offered, and the document path in
+// it was trusted: Yes and Ctrl+S then wrote the planted text there.
+TEST_F(RecoveryTest, OnlyThePrivateRegularFilesOfTheUserAreOffered) {
+    const QString victim = programFolder.filePath("victim.txt");
+    writeBytes(victim, "untouched");
+    RecoveryRecord planted = untitledText("planted", system.now());
+    planted.documentPath = victim;
+    const QString elsewhere = programFolder.filePath("planted.recovery");
+    writeBytes(elsewhere, encodeRecovery(planted));
+    QDir().mkpath(folder());
+    ASSERT_TRUE(QFile::link(elsewhere, folder() + "link.recovery"));
+    writeBytes(folder() + "shared.recovery", encodeRecovery(planted));
+    ASSERT_TRUE(QFile::setPermissions(folder() + "shared.recovery",
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    testing::internal::CaptureStderr();
+    auto w = start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(prompts.log().empty());
+    const std::string in = QDir::toNativeSeparators(folder()).toStdString();
+    EXPECT_NE(
+        err.find("skipped the recovery file " + in + "link.recovery: it is not a regular file"),
+        std::string::npos)
+        << err;
+    EXPECT_NE(err.find("skipped the recovery file " + in +
+                       "shared.recovery: it is not a private file of this user"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(w->MainMemo()->text(), "");
+    EXPECT_EQ(bytesOf(victim), "untouched");
 }
 
 TEST_F(RecoveryTest, SettingOffWritesNothingAndRemovesTheWindowsFile) {
