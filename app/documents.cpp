@@ -216,7 +216,7 @@ void Documents::restoreUnsaved(const QString& text, const QString& path, const T
     } else {
         setNamed(path);
         // The file as the text's window knew it keeps the line end of every unedited line.
-        saved_ = DecodedText{{}, format, {}};
+        saved_ = DecodedText{{}, format, {}, {}};
         if (stampOf(path) == stamp) {
             try {
                 saved_ = decodeText(readFileBytes(path, MaxFileSize));
@@ -305,7 +305,7 @@ bool Documents::saveText(const QString& path) {
         return false;
     writeFileBytes(path, encoded.bytes);
     format_ = encoded.format;
-    saved_ = DecodedText{text, encoded.format, std::move(encoded.breaks)};
+    saved_ = DecodedText{text, encoded.format, std::move(encoded.breaks), saved_.oddLastByte};
     stampPath_ = path;
     stamp_ = stampOf(path);
     stampSettled();

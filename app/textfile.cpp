@@ -25,18 +25,24 @@ struct Lines {
     std::vector<LineEnds> breaks;
 };
 
-bool isLineEnd(char16_t c) {
-    return c == u'\r' || c == u'\n';
+bool isSeparator(char16_t c) {
+    return (c & 0xFFFE) == 0x2028;
 }
 
-// The index of the first CR or LF from `from` on, or `size`. Blocks without one are passed whole,
-// counted without an early exit, which the compiler turns into vector compares.
+bool isLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n' || isSeparator(c);
+}
+
+// The index of the first line end (CR, LF, U+2028, U+2029) from `from` on, or `size`. Blocks
+// without one are passed whole, counted without an early exit, which the compiler turns into
+// vector compares.
 qsizetype nextLineEnd(const char16_t* units, qsizetype from, qsizetype size) {
     constexpr qsizetype Block = 32;
     for (; from + Block <= size; from += Block) {
         unsigned ends = 0;
         for (qsizetype i = 0; i < Block; ++i)
-            ends += unsigned(units[from + i] == u'\r') + unsigned(units[from + i] == u'\n');
+            ends += unsigned(units[from + i] == u'\r') + unsigned(units[from + i] == u'\n') +
+                    unsigned(isSeparator(units[from + i]));
         if (ends != 0)
             break;
     }
@@ -58,7 +64,10 @@ Lines splitLineEnds(const QString& raw) {
             ++at;
             continue;
         }
-        lines.breaks.push_back(in[at] == u'\n' ? LineEnds::Lf : LineEnds::Cr);
+        lines.breaks.push_back(in[at] == u'\n'                  ? LineEnds::Lf
+                               : in[at] == u'\r'                ? LineEnds::Cr
+                               : in[at] == QChar::LineSeparator ? LineEnds::LineSeparator
+                                                                : LineEnds::ParagraphSeparator);
         if (!copying)
             out.reserve(size + size / 16 + 2);
         copying = true;
@@ -74,14 +83,15 @@ Lines splitLineEnds(const QString& raw) {
 
 // The style most lines use; ties go to CR LF, no lines at all to the platform's.
 LineEnds mostUsed(const std::vector<LineEnds>& breaks) {
-    if (breaks.empty())
-        return TextFormat::platformLineEnds();
-    std::array<qsizetype, 3> counts{};
+    std::array<qsizetype, 5> counts{};
     for (LineEnds end : breaks)
         ++counts[size_t(end)];
     const qsizetype crLf = counts[size_t(LineEnds::CrLf)];
     const qsizetype lf = counts[size_t(LineEnds::Lf)];
     const qsizetype cr = counts[size_t(LineEnds::Cr)];
+    // Separators are never given to new breaks.
+    if (crLf + lf + cr == 0)
+        return TextFormat::platformLineEnds();
     if (lf > crLf && lf > cr)
         return LineEnds::Lf;
     if (cr > crLf && cr > lf)
@@ -89,16 +99,20 @@ LineEnds mostUsed(const std::vector<LineEnds>& breaks) {
     return LineEnds::CrLf;
 }
 
-QLatin1StringView lineEndText(LineEnds end) {
+QStringView lineEndText(LineEnds end) {
     switch (end) {
     case LineEnds::Lf:
-        return QLatin1StringView("\n");
+        return u"\n";
     case LineEnds::Cr:
-        return QLatin1StringView("\r");
+        return u"\r";
+    case LineEnds::LineSeparator:
+        return u"\u2028";
+    case LineEnds::ParagraphSeparator:
+        return u"\u2029";
     case LineEnds::CrLf:
         break;
     }
-    return QLatin1StringView("\r\n");
+    return u"\r\n";
 }
 
 // The lines between CR LF breaks: one more than there are breaks.
@@ -198,15 +212,16 @@ QString withLineEnds(const QString& crLfText, const std::vector<LineEnds>& ends)
 }
 
 // The text as found in the file, line breaks as they are, and its encoding.
-QString decodeCharacters(const QByteArray& bytes, TextEncoding& encoding) {
-    const bool even = bytes.size() % 2 == 0;
-    if (even && bytes.startsWith(Utf16LeBom)) {
-        encoding = TextEncoding::Utf16Le;
-        return textcodecs::fromUtf16(QByteArrayView(bytes).sliced(2), Endian::Little);
-    }
-    if (even && bytes.startsWith(Utf16BeBom)) {
-        encoding = TextEncoding::Utf16Be;
-        return textcodecs::fromUtf16(QByteArrayView(bytes).sliced(2), Endian::Big);
+QString decodeCharacters(const QByteArray& bytes, TextEncoding& encoding, QByteArray& oddLastByte) {
+    const bool little = bytes.startsWith(Utf16LeBom);
+    if (little || bytes.startsWith(Utf16BeBom)) {
+        encoding = little ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
+        QByteArrayView units = QByteArrayView(bytes).sliced(2);
+        if (units.size() % 2 != 0) {
+            oddLastByte = units.last(1).toByteArray();
+            units.chop(1);
+        }
+        return textcodecs::fromUtf16(units, little ? Endian::Little : Endian::Big);
     }
     const bool bom = bytes.startsWith(Utf8Bom);
     const QByteArrayView body = QByteArrayView(bytes).sliced(bom ? Utf8Bom.size() : 0);
@@ -246,7 +261,8 @@ LineEnds TextFormat::platformLineEnds() {
 
 DecodedText decodeText(const QByteArray& bytes) {
     DecodedText result;
-    Lines lines = splitLineEnds(decodeCharacters(bytes, result.format.encoding));
+    Lines lines =
+        splitLineEnds(decodeCharacters(bytes, result.format.encoding, result.oddLastByte));
     result.text = std::move(lines.text);
     result.breaks = std::move(lines.breaks);
     result.format.lineEnds = mostUsed(result.breaks);
@@ -255,6 +271,7 @@ DecodedText decodeText(const QByteArray& bytes) {
 
 EncodedText encodeText(const QString& text, const TextFormat& format, const DecodedText* saved) {
     EncodedText result{{}, format, lineEndsFor(text, format.lineEnds, saved)};
+    const QByteArray oddLastByte = saved ? saved->oddLastByte : QByteArray();
     const QString lines = withLineEnds(text, result.breaks);
     switch (format.encoding) {
     case TextEncoding::Windows1252:
@@ -265,10 +282,10 @@ EncodedText encodeText(const QString& text, const TextFormat& format, const Deco
         result.format.encoding = TextEncoding::Utf8;
         break;
     case TextEncoding::Utf16Le:
-        result.bytes = Utf16LeBom + textcodecs::toUtf16(lines, Endian::Little);
+        result.bytes = Utf16LeBom + textcodecs::toUtf16(lines, Endian::Little) + oddLastByte;
         return result;
     case TextEncoding::Utf16Be:
-        result.bytes = Utf16BeBom + textcodecs::toUtf16(lines, Endian::Big);
+        result.bytes = Utf16BeBom + textcodecs::toUtf16(lines, Endian::Big) + oddLastByte;
         return result;
     case TextEncoding::Utf8WithBom:
         result.bytes = Utf8Bom;

@@ -12,7 +12,9 @@ namespace app {
 // How a document's bytes stand for its text. Kept per document so that a save writes the file
 // back the way it came.
 enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16Le, Utf16Be };
-enum class LineEnds { CrLf, Lf, Cr };
+// The separators U+2028 and U+2029 are line breaks in the control too; a file that has them keeps
+// them where its lines are unchanged, but no new line break is ever given one.
+enum class LineEnds { CrLf, Lf, Cr, LineSeparator, ParagraphSeparator };
 
 struct TextFormat {
     TextEncoding encoding = platformEncoding();
@@ -32,6 +34,9 @@ struct DecodedText {
     TextFormat format;
     // The line end of each line break of `text`, in order, as it was in the file.
     std::vector<LineEnds> breaks;
+    // The last byte of a UTF-16 file of odd size, which no character holds: written back after
+    // the text, so that an unchanged save gives the same bytes.
+    QByteArray oddLastByte;
 };
 
 struct EncodedText {
@@ -49,11 +54,11 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// A UTF-16 byte-order mark (and an even size) makes UTF-16. UTF-8 (a BOM is kept) is UTF-8 also
-// when it holds invalid bytes, as long as its valid multi-byte characters outnumber them (a file
-// with a UTF-8 BOM always is); each invalid byte becomes a code of its own (U+DC80 to U+DCFF) that
-// is written back as that byte. Anything else is Windows-1252 byte for byte. Decoding and
-// encoding again with the found format and line breaks gives back the same bytes.
+// A UTF-16 byte-order mark makes UTF-16 (an odd last byte is kept apart). UTF-8 (a BOM is kept) is
+// UTF-8 also when it holds invalid bytes, as long as its valid multi-byte characters outnumber them
+// (a file with a UTF-8 BOM always is); each invalid byte becomes a code of its own (U+DC80 to
+// U+DCFF) that is written back as that byte. Anything else is Windows-1252 byte for byte. Decoding
+// and encoding again with the found format and line breaks gives back the same bytes.
 DecodedText decodeText(const QByteArray& bytes);
 // `text` has CR LF line breaks, as the edit control hands it out. A line break within the
 // lines that `text` begins or ends with unchanged from `saved` keeps the line end it had there;

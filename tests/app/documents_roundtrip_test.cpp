@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                             "caf\xC3\xA9 \xFF\r\nna\xC3\xAFve cr\xC3\xA8me \xE9\r\n\xC3",
                             "caf\xC3\xA9 \xFF+\r\nna\xC3\xAFve cr\xC3\xA8me \xE9\r\n\xC3"},
                     FileRow{"MixedLineEnds", "one\ntwo\r\nthree\nfour\rfive\r\n",
-                            "one+\ntwo\r\nthree\nfour\rfive\r\n"}),
+                            "one+\ntwo\r\nthree\nfour\rfive\r\n"},
+                    // Both became CR LF, and the odd byte made the file Windows-1252.
+                    FileRow{"LineAndParagraphSeparators", "one\xE2\x80\xA8two\xE2\x80\xA9three\n",
+                            "one+\xE2\x80\xA8two\xE2\x80\xA9three\n"},
+                    FileRow{"Utf16LeWithAnOddLastByte", utf16(u"ko\u010Dka\nend", true) + "\x07",
+                            utf16(u"ko\u010Dka+\nend", true) + "\x07"}),
     [](const testing::TestParamInfo<FileRow>& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentsTest, anEditedFileKeepsItsEncodingAndLineEnds) {

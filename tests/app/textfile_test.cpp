@@ -101,8 +101,22 @@ INSTANTIATE_TEST_SUITE_P(
                         u"b\xDC80",
                         true),
                   {TextEncoding::Utf16Le, NoLines}},
-        RoundTrip{
-            "Utf16MarkWithOddSizeIsNotUtf16", "\xFF\xFEx", {TextEncoding::Windows1252, NoLines}},
+        // Read as Windows-1252 before ("\xFF\xFEh\0e\0..." as "ÿþh□e□").
+        RoundTrip{"Utf16LeWithAnOddLastByte",
+                  utf16(u"h\u00E9\n", true) + "x",
+                  {TextEncoding::Utf16Le, LineEnds::Lf}},
+        RoundTrip{"Utf16BeWithAnOddLastByte",
+                  utf16(u"h\u00E9", false) + "\xFF",
+                  {TextEncoding::Utf16Be, NoLines}},
+        RoundTrip{"Utf16MarkAndOneByte", "\xFF\xFEx", {TextEncoding::Utf16Le, NoLines}},
+        // Saved back as CR LF before.
+        RoundTrip{"LineAndParagraphSeparators",
+                  "one\xE2\x80\xA8two\xE2\x80\xA9three\nfour\xE2\x80\xA8",
+                  {TextEncoding::Utf8, LineEnds::Lf}},
+        RoundTrip{"OnlySeparators",
+                  "a\xE2\x80\xA9"
+                  "b",
+                  {TextEncoding::Utf8, NoLines}},
         RoundTrip{"Empty", "", {TextEncoding::Utf8, NoLines}}),
     [](const testing::TestParamInfo<RoundTrip>& info) { return std::string(info.param.name); });
 
