@@ -42,7 +42,13 @@ QString documentNameOf(const QString& path) {
     qsizetype start = path.size();
     while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\' && path[start - 1] != ':')
         --start;
-    return path.mid(start).toUpper().left(255);
+    QString name = path.mid(start).toUpper().left(255);
+    // On one line, as a title bar shows it: a control character or a line break shows as "?".
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u'?';
+    return name;
 }
 
 QString platformCase(const QString& path) {

@@ -13,7 +13,8 @@ namespace app {
 class DocumentWindow;
 
 // The name part of `path`: everything after its last "/", "\" or ":", upper-cased, at most 255
-// characters. Shown to the user; never used to reach the file.
+// characters, control characters and line breaks shown as "?". Shown to the user; never used to
+// reach the file.
 QString documentNameOf(const QString& path);
 // `path` as the program keeps it for file access and comparison: upper-cased on Windows, whose
 // file names ignore case, and left as it is on a case-sensitive file system.

@@ -206,6 +206,19 @@ TEST_F(DocumentCommands, captionAfterSaveAsShowsTheNameUpperCasedAndThePathKeeps
     EXPECT_EQ(fileBytes("Work/Letter.txt"), "Dear Sir");
 }
 
+// A raw newline of the name went into the window title.
+TEST_F(DocumentCommands, aNameWithALineBreakIsShownOnOneLineAndStillReached) {
+    const QString name = QString::fromUtf8("two\nlines\u2028\t.txt");
+    writeFile(name, "text");
+    open(name);
+    EXPECT_EQ(window.caption, "Quelm97 - TWO?LINES??.TXT");
+    type(" more");
+    expectBox(MessageKind::Confirmation, "Save changes to TWO?LINES??.TXT file?",
+              Buttons::YesNoCancel, Answer::Yes);
+    EXPECT_EQ(documents.QuerySaveChanges(), sqSaved);
+    EXPECT_EQ(fileBytes(name), "text more");
+}
+
 TEST_F(DocumentCommands, saveWritesAndKeepsTheHourglassForTheWait) {
     openModifiedNotes();
     bool busyDuringWait = false;
