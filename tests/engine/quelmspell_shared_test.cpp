@@ -42,26 +42,36 @@ TEST_F(SharedUserDictionary, SixteenProcessesSavingAtOnceLoseNoWord) {
     constexpr int Processes = 16;
     constexpr int WordsEach = 50;
     std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<QByteArray> inputs;
     QStringList expected;
     for (int p = 0; p < Processes; ++p) {
         QByteArray input;
         for (int w = 0; w < WordsEach; ++w) {
             const QString word = QStringLiteral("zq%1x%2").arg(QChar(u'a' + p)).arg(w);
             expected << word;
-            // A save after every word: as many chances to collide as there are words.
+            // A save after every word, as Emacs saves after each insertion.
             input += "*" + word.toLatin1() + "\n#\n";
         }
+        inputs.push_back(input);
         auto process = std::make_unique<QProcess>();
         useHome(*process, folder.path());
         process->start(ToolDir + QStringLiteral("/quelm-spell"),
                        {QStringLiteral("-a"), QStringLiteral("-d"), dictionary,
                         QStringLiteral("-p"), userDictionary});
-        ASSERT_TRUE(process->waitForStarted());
-        process->write(input);
         processes.push_back(std::move(process));
     }
-    for (auto& process : processes)
-        process->closeWriteChannel();
+    // Every process has read the (empty) file and waits at its banner: then all go at once.
+    for (auto& process : processes) {
+        ASSERT_TRUE(process->waitForStarted());
+        while (process->state() == QProcess::Running && !process->canReadLine())
+            process->waitForReadyRead(10000);
+    }
+    // Into the pipes now, not when each process is waited for in turn.
+    for (size_t p = 0; p < processes.size(); ++p) {
+        processes[p]->write(inputs[p]);
+        ASSERT_TRUE(processes[p]->waitForBytesWritten(10000));
+        processes[p]->closeWriteChannel();
+    }
     for (auto& process : processes) {
         ASSERT_TRUE(process->waitForFinished(120000));
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
