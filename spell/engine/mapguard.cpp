@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -33,20 +34,30 @@ std::array<Slot, Slots>& slots() {
 
 struct sigaction previousAction;
 
+// A signal sent by a process (kill -BUS), not raised by a fault: it carries no address.
+bool wasSent(const siginfo_t* info) {
+    return info->si_code <= 0;
+}
+
 void handOn(int signal, siginfo_t* info, void* context) {
     if (previousAction.sa_flags & SA_SIGINFO) {
         previousAction.sa_sigaction(signal, info, context);
+    } else if (previousAction.sa_handler == SIG_IGN && wasSent(info)) {
+        return;
     } else if (previousAction.sa_handler != SIG_DFL && previousAction.sa_handler != SIG_IGN) {
         previousAction.sa_handler(signal);
     } else {
-        // The fault happens again on return and ends the process as it would have.
+        // The default action: a fault happens again on return, a sent signal is sent again, and
+        // either ends the process as it would have.
         std::signal(SIGBUS, SIG_DFL);
+        if (wasSent(info))
+            ::raise(signal);
     }
 }
 
 void onBusError(int signal, siginfo_t* info, void* context) {
     const auto at = reinterpret_cast<std::uintptr_t>(info->si_addr);
-    for (Slot& slot : slots()) {
+    for (Slot& slot : wasSent(info) ? std::span<Slot>() : std::span<Slot>(slots())) {
         const std::uintptr_t begin = slot.begin.load();
         const std::size_t length = slot.length.load();
         if (begin == 0 || at < begin || at - begin >= length)

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace dictionarytest;
 
 namespace {
@@ -48,6 +52,26 @@ TEST(DictionaryChanged, FileCutShortUnderAnOpenDictionaryIsCorruptNotACrash) {
     ASSERT_TRUE(dictionary.Lookup(words.back()));
     ASSERT_TRUE(QFile::resize(dictionary.DictionaryFile(), dct::HeaderSize + dct::BlockSizeBytes));
     expectFoundOrCorrupt(dictionary, words, true);
+}
+
+// In the child of a death test: opens a mapped dictionary, then is sent SIGBUS as `kill -BUS`
+// sends it. Exits normally only when the signal was swallowed.
+void sentSigbusUnderAGuard(const std::vector<std::string>& words) {
+    rlimit noCore{};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    testsupport::ScriptedPrompts prompts;
+    TDictionary dictionary(prompts);
+    QTemporaryDir folder;
+    openFrom(Source::MappedFile, dictionary, buildDct(words).file, folder.path());
+    ::kill(::getpid(), SIGBUS);
+    std::exit(dictionary.Lookup(words.back()) ? 0 : 1);
+}
+
+// A stray SIGBUS was taken for a fault in the map: swallowed, and every guard was off afterwards,
+// so a dictionary cut short later ended the process. It now takes its default action.
+TEST(DictionaryChangedDeathTest, AStraySigbusIsNotOurs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(sentSigbusUnderAGuard(manyWords()), testing::KilledBySignal(SIGBUS), "");
 }
 
 // Bytes that lose their tail after the header and the first block were read, as a file cut
