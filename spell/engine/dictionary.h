@@ -28,8 +28,9 @@ namespace spell {
 //   LoadBlock(b)  makes block b the held one.
 // Every node number that does not lie in the file, and every sibling run longer than one list can
 // be, throws TEDictionaryCorrupt, so a walk over a hostile file ends with an error instead of
-// reading out of bounds. A walk must still bound its own depth (words are at most 50 letters):
-// a cycle of Child links is only caught that way. A file cut short while it is open is
+// reading out of bounds. A walk must still bound its own depth (words are at most 50 letters)
+// and look for Child links back into the lists on its path, as the lookup and the suggestion
+// walks do: a cycle is only caught that way. A file cut short while it is open is
 // TEDictionaryCorrupt too, at the next lookup or block change that meets it.
 class TDictionary {
 public:
@@ -79,8 +80,8 @@ public:
         return dct::nodeAt(held_ + place.slot * dct::NodeSize);
     }
     // Tests only the letter and LastSibling bytes of the nodes it passes. A list that goes on past
-    // the held block is followed by findLetterPastBlock.
-    TDictNode FindLetter(std::uint32_t first, char letter) {
+    // the held block is followed by findLetterPastBlock. `at`, when given, gets the node's number.
+    TDictNode FindLetter(std::uint32_t first, char letter, std::uint32_t* at = nullptr) {
         if (first - 1 >= nodeCount_) // node 0 wraps round
             throwCorrupt();
         const dct::NodePlace place = dct::placeOfNode(first);
@@ -92,6 +93,9 @@ public:
             const auto held = std::uint32_t(heldEnd_ - held_) / dct::NodeSize;
             p = findLetterPastBlock(first, first + held - std::uint32_t(place.slot), letter);
         }
+        if (at)
+            *at = std::uint32_t(blockNumber_) * dct::EntriesPerBlockCount +
+                  std::uint32_t(p - held_) / dct::NodeSize + 1;
         return dct::nodeAt(p);
     }
 
@@ -139,6 +143,8 @@ private:
             throwCorrupt();
     }
     bool lookupMain(const char* form, int length);
+    // Throws TEDictionaryCorrupt when the path of `form` has a Child back into a list on it.
+    void checkPathForLoops(const char* form, int length);
     const unsigned char* findLetterPastBlock(std::uint32_t first, std::uint32_t next, char letter);
     void openSource(std::unique_ptr<DictionarySource> source);
     void checkRootList();

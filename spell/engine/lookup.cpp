@@ -34,6 +34,10 @@ bool TDictionary::Lookup(const std::string& word) {
     if (!file_)
         return false;
     const bool found = lookupMain(form, length);
+    // An unknown word is where the suggestion walk would look further and call a looping tree
+    // corrupt; its path is checked the same way, so that every use of the tree agrees.
+    if (!found)
+        checkPathForLoops(form, length);
     checkMap();
     if (found || !second_)
         return found;
@@ -56,6 +60,24 @@ bool TDictionary::lookupMain(const char* form, int length) {
             return false;
     }
     return false;
+}
+
+void TDictionary::checkPathForLoops(const char* form, int length) {
+    // The lists on the path: where each starts and the node reached in it. A Child into the part
+    // of one already walked loops.
+    std::uint32_t firsts[MaxWordLength];
+    std::uint32_t reached[MaxWordLength];
+    std::uint32_t n = 1;
+    for (int i = 0; i < length; ++i) {
+        for (int k = 0; k < i; ++k)
+            if (n >= firsts[k] && n <= reached[k])
+                throwCorrupt();
+        firsts[i] = n;
+        const TDictNode node = FindLetter(n, form[i], &reached[i]);
+        if (node.Letter != form[i] || node.Child == 0)
+            return;
+        n = node.Child;
+    }
 }
 
 } // namespace spell

@@ -77,7 +77,7 @@ TEST_P(DictionaryHostileSources, GiveCorruptNeverABadReadOrEndlessWalk) {
             }
         }
         dictionary.Close();
-        EXPECT_TRUE(threw || std::string(c.name) == "cycle of children");
+        EXPECT_TRUE(threw);
     }
 }
 
@@ -87,11 +87,28 @@ INSTANTIATE_TEST_SUITE_P(BothSources, DictionaryHostileSources,
                              return info.param == Source::Memory ? "Memory" : "MappedFile";
                          });
 
-TEST(DictionaryHostileFiles, CycleEndsAfterFiftyLetters) {
+// A lookup walked a cycle to the fiftieth letter and answered "unknown", where the suggestion
+// walk called the same file corrupt; a Child back into a list on the path is corrupt for both.
+TEST(DictionaryHostileFiles, ACycleIsCorruptForTheLookupAsForTheSuggestions) {
     testsupport::ScriptedPrompts prompts;
     TDictionary dictionary(prompts);
-    openBytes(dictionary, rawDictionary({node('a', 1, false, true)}));
-    EXPECT_FALSE(dictionary.Lookup(std::string(1000, 'a')));
+    const struct {
+        const char* name;
+        std::vector<TDictNode> nodes;
+        std::string word;
+    } cycles[] = {
+        {"to itself", {node('a', 1, false, true)}, std::string(1000, 'a')},
+        {"to its parent's list", {node('a', 2, false, true), node('b', 1, false, true)}, "abab"},
+        {"into the walked part of a list",
+         {node('c', none, true, false), node('a', 3, false, true), node('b', 2, false, true)},
+         "ababab"},
+    };
+    for (const auto& cycle : cycles) {
+        SCOPED_TRACE(cycle.name);
+        openBytes(dictionary, rawDictionary(cycle.nodes));
+        EXPECT_THROW(dictionary.Lookup(cycle.word), TEDictionaryCorrupt);
+        dictionary.Close();
+    }
 }
 
 TEST(DictionaryHostileFiles, ShortFilesAreAFileError) {
