@@ -1,5 +1,7 @@
 #include "platform/core/checkedfilewriter.h"
 
+#include "platform/core/stalesaves.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +160,7 @@ std::optional<QString> CheckedFileWriter::replace(const QString& path, const QSt
                                                   const QByteArray& bytes,
                                                   WriteTarget target) const {
     const Owner owner = ownerOf(finalPath);
+    removeStaleSaves(finalPath);
     QSaveFile file(path);
     if (const auto failed = openTemporary(file)) {
         if (target == WriteTarget::Backup)
@@ -174,6 +177,7 @@ std::optional<QString> CheckedFileWriter::replace(const QString& path, const QSt
         return reason;
     }
     keepOwner(file, owner);
+    markPendingSave(file.handle());
     auto failed = writeAll(file, bytes);
     if (!failed)
         failed = flushToDisk(file);
@@ -188,6 +192,7 @@ std::optional<QString> CheckedFileWriter::replace(const QString& path, const QSt
     }
     if (const auto notCommitted = commit(file))
         return reasonOf(*notCommitted);
+    clearPendingSave(finalPath);
     syncFolderOf(finalPath);
     const qint64 size = QFileInfo(finalPath).size();
     if (size != bytes.size())

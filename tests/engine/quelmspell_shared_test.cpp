@@ -1,10 +1,15 @@
 #include "engine/quelmspell_fixture.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <sys/xattr.h>
 
 using namespace quelmspelltest;
 
@@ -21,6 +26,34 @@ protected:
                     {QStringLiteral(QUELM_FIXTURES "/../engine/quelmspell_words.txt"), dictionary},
                     {}, folder.path());
         ASSERT_EQ(made.status, 0) << made.err.toStdString();
+    }
+
+    // quelm-spell on the user dictionary under strace with `straceOptions`; nothing when strace
+    // is missing or cannot trace here.
+    std::optional<ToolRun> traced(const QStringList& straceOptions, const QByteArray& input) {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty())
+            return std::nullopt;
+        QProcess process;
+        useHome(process, folder.path());
+        process.start(strace, QStringList{QStringLiteral("-f")} + straceOptions +
+                                  QStringList{ToolDir + QStringLiteral("/quelm-spell"),
+                                              QStringLiteral("-a"), QStringLiteral("-d"),
+                                              dictionary, QStringLiteral("-p"), userDictionary});
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(120000))
+            return std::nullopt;
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        if (err.contains(QStringLiteral("strace: ")))
+            return std::nullopt;
+        return ToolRun{
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, {}, err};
+    }
+    void writeUserDictionary(const QByteArray& bytes) const {
+        QFile file(userDictionary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     QStringList savedWords() const {
@@ -103,32 +136,19 @@ TEST_F(SharedUserDictionary, WordsThatCannotBeSavedEndTheRunWithAFailure) {
 // After the new file took the old one's name, the folder was not synced: a power cut could lose
 // the rename, and with it the words. Watched in the real process with strace.
 TEST_F(SharedUserDictionary, TheFolderIsSyncedAfterTheRename) {
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        GTEST_SKIP() << "strace is missing (scripts/install-deps installs it)";
-    QFile existing(userDictionary);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("hat\r\n");
-    existing.close();
+    writeUserDictionary("hat\r\n");
     const QString trace = folder.filePath(QStringLiteral("trace.txt"));
-    QProcess process;
-    useHome(process, folder.path());
-    process.start(strace,
-                  {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-o"), trace,
-                   QStringLiteral("-e"), QStringLiteral("trace=rename,renameat,renameat2,fsync"),
-                   ToolDir + QStringLiteral("/quelm-spell"), QStringLiteral("-a"),
-                   QStringLiteral("-d"), dictionary, QStringLiteral("-p"), userDictionary});
-    process.write("*zebrafish\n#\n");
-    process.closeWriteChannel();
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const ToolRun result{process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError())};
-    QFile traced(trace);
-    if (result.status != 0 && !traced.exists())
-        GTEST_SKIP() << "strace cannot trace here: " << result.err.toStdString();
-    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const std::optional<ToolRun> result =
+        traced({QStringLiteral("-y"), QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                QStringLiteral("trace=rename,renameat,renameat2,fsync")},
+               "*zebrafish\n#\n");
+    if (!result)
+        GTEST_SKIP() << "strace is missing or cannot trace here (scripts/install-deps installs it)";
+    ASSERT_EQ(result->status, 0) << result->err.toStdString();
     ASSERT_TRUE(savedWords().contains(QStringLiteral("zebrafish")));
-    ASSERT_TRUE(traced.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(traced.readAll()).split(QLatin1Char('\n'));
+    QFile log(trace);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
     const QString renamed = QStringLiteral("\"%1\") = 0").arg(userDictionary);
     const QString folderSynced =
         QStringLiteral("<%1>) = 0").arg(QFileInfo(userDictionary).absolutePath());
@@ -142,6 +162,47 @@ TEST_F(SharedUserDictionary, TheFolderIsSyncedAfterTheRename) {
         synced = synced ||
                  (lines[i].contains(QStringLiteral("fsync(")) && lines[i].endsWith(folderSynced));
     EXPECT_TRUE(synced) << lines.mid(rename).join(QLatin1Char('\n')).toStdString();
+}
+
+// A kill between writing a save and renaming it into place left USERDCT.TXT.XXXXXX for good.
+// The next save removes it, and leaves a user's own file of a name like it.
+TEST_F(SharedUserDictionary, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    writeUserDictionary("hat\r\n");
+    // Leftovers are told from a user's files by an extended attribute.
+    if (::setxattr(QFile::encodeName(userDictionary).constData(), "user.probe", "1", 1, 0) != 0)
+        GTEST_SKIP() << "the file system of " << folder.path().toStdString()
+                     << " keeps no extended attributes, so no leftover can be told apart";
+    const std::optional<ToolRun> killed =
+        traced({QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                QStringLiteral("trace=rename"), QStringLiteral("-e"),
+                QStringLiteral("inject=rename:signal=SIGKILL")},
+               "*zebrafish\n#\n");
+    if (!killed)
+        GTEST_SKIP() << "strace is missing or cannot trace here (scripts/install-deps installs it)";
+    const QDir here(folder.path());
+    const QStringList left = here.entryList({QStringLiteral("USERDCT.TXT.??????")}, QDir::Files);
+    ASSERT_EQ(left.size(), 1) << "the kill came between the link and the rename";
+    const QString mine = folder.filePath(QStringLiteral("USERDCT.TXT.Backup"));
+    QFile backup(mine);
+    ASSERT_TRUE(backup.open(QIODevice::WriteOnly));
+    backup.write("my own copy\r\n");
+    backup.close();
+    // Both old enough that no save of another instance can still be writing them.
+    const QDateTime earlier = QDateTime::currentDateTimeUtc().addSecs(-600);
+    for (const QString& name : {left.front(), QStringLiteral("USERDCT.TXT.Backup")}) {
+        QFile file(here.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+
+    const ToolRun saved = runTool(QStringLiteral("quelm-spell"),
+                                  {QStringLiteral("-a"), QStringLiteral("-d"), dictionary,
+                                   QStringLiteral("-p"), userDictionary},
+                                  "*zebra\n#\n", folder.path());
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    EXPECT_FALSE(here.exists(left.front()));
+    EXPECT_TRUE(QFile::exists(mine));
+    EXPECT_EQ(savedWords(), QStringList({"hat", "zebra"}));
 }
 
 } // namespace
