@@ -132,6 +132,7 @@ void TMainQuelm95::FormCreate() {
         MainMemo()->setModified(false);
         startRecovery();
         installStatusHintHandler();
+        noticeUnreadSettings();
         acceptDroppedFiles();
         ClockTimerTimer();
         commandState_->UpdateSpeedButtons();
@@ -167,9 +168,13 @@ void TMainQuelm95::readSettings() {
     settings_ = readQuelmSettings(store, settings_, &sectionFound);
     placeFirstWindow(!sectionFound);
     applySettings();
+}
+
+void TMainQuelm95::noticeUnreadSettings() {
     const QString notice = services_.settings.notice();
     if (!notice.isEmpty())
-        postNotice(notice + QStringLiteral(": the settings are the defaults and are not saved"));
+        statusLine_->ShowStatusHint(
+            notice + QStringLiteral(": the settings are the defaults and are not saved"));
 }
 
 void TMainQuelm95::placeFirstWindow(bool centred) {
@@ -293,7 +298,9 @@ void TMainQuelm95::FormClose() {
     if (recovery_)
         recovery_->windowClosed();
     try {
-        writeSettings();
+        // A store that could not be read was never ours to write (the start said so).
+        if (services_.settings.notice().isEmpty())
+            writeSettings();
     } catch (const std::exception&) {
         services_.prompts.message(platform::MessageKind::Warning,
                                   onThisSystem(QStringLiteral("Error writing to Registry.")),

@@ -86,6 +86,8 @@ private:
     void connectCommands();
     void connectMemo();
     void readSettings();
+    // Says on the status line that the settings could not be read, when they could not.
+    void noticeUnreadSettings();
     void applySettings();
     QuelmSettings settingsAtClose() const;
     void writeSettings();
