@@ -71,7 +71,12 @@ void sentSigbusUnderAGuard(const std::vector<std::string>& words) {
 // so a dictionary cut short later ended the process. It now takes its default action.
 TEST(DictionaryChangedDeathTest, AStraySigbusIsNotOurs) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's own handler was there first: the signal is handed on to it.
+    EXPECT_EXIT(sentSigbusUnderAGuard(manyWords()), testing::ExitedWithCode(1), "DEADLYSIGNAL");
+#else
     EXPECT_EXIT(sentSigbusUnderAGuard(manyWords()), testing::KilledBySignal(SIGBUS), "");
+#endif
 }
 
 // Bytes that lose their tail after the header and the first block were read, as a file cut
