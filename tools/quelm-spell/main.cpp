@@ -166,8 +166,9 @@ QString missingDictionary(const QString& path) {
         return {};
     }
     return QStringLiteral("cannot open dictionary %1: %2")
-        .arg(path,
-             file.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("no such file"));
+        .arg(path, file.isDir()    ? QStringLiteral("it is a folder")
+                   : file.exists() ? QStringLiteral("it is not a regular file")
+                                   : QStringLiteral("no such file"));
 }
 
 // The dictionary a corrupt tree was met in: the second one while it could not be opened.
