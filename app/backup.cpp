@@ -66,6 +66,8 @@ void AutoBackup::BackupTimerTimer() {
         return;
     writeBackup();
     counter_ = 0;
+    if (backedUp_)
+        backedUp_();
 }
 
 void AutoBackup::writeBackup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace app {
 
@@ -19,6 +20,8 @@ public:
 
     // BackupTimer's tick, once a minute.
     void BackupTimerTimer();
+    // Called at each backup tick that writes the backup, after it.
+    void setBackedUp(std::function<void()> backedUp) { backedUp_ = std::move(backedUp); }
     void resetCounter() { counter_ = 0; }
 
     int counter() const { return counter_; }
@@ -31,6 +34,7 @@ private:
     Documents& documents_;
     quint8 interval_;
     int counter_ = 0;
+    std::function<void()> backedUp_;
 };
 
 } // namespace app

@@ -13,6 +13,8 @@ constexpr ItemDef fileItems[] = {
     Separator,
     {"mnuSave", "&Save", "Ctrl+S", "Save text under current filename"},
     {"mnuSaveAs", "Save &As...", "Ctrl+A", "Save text as new filename"},
+    {"mnuRestoreBackup", "Restore from &Backup...", "",
+     "Bring back an earlier version of the text from its backup history"},
     Separator,
     {"mnuPrint", "&Print", "Ctrl+P", "Print all text with preset margins"},
     {"mnuPrintPreview", "Print Pre&view...", "", "Show the pages as Print will print them"},

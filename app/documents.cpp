@@ -315,6 +315,7 @@ bool Documents::saveText(const QString& path) {
     stampPath_ = path;
     stamp_ = stampOf(path);
     stampSettled();
+    window_.textSaved(path, text);
     return true;
 }
 

@@ -41,6 +41,11 @@ public:
     // The document now is its file as it is on disk (loaded, saved, renamed, untitled): any
     // change seen before is settled.
     virtual void documentFileSettled() {}
+    // The text now in the file at `path`, just saved.
+    virtual void textSaved(const QString& path, const QString& text) {
+        Q_UNUSED(path);
+        Q_UNUSED(text);
+    }
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/backup.h"
+#include "app/backuphistory.h"
 #include "app/changenotice.h"
 #include "app/commands.h"
 #include "app/diskchanges.h"
@@ -12,6 +13,7 @@
 #include "app/program.h"
 #include "app/quelmfile.h"
 #include "app/recovery.h"
+#include "app/restorefrombackup.h"
 #include "app/spellchoice.h"
 #include "app/spellsettings.h"
 #include "app/splash.h"
@@ -131,6 +133,7 @@ void TMainQuelm95::FormCreate() {
         }
         MainMemo()->setModified(false);
         startRecovery();
+        startBackupHistory();
         installStatusHintHandler();
         noticeUnreadSettings();
         acceptDroppedFiles();
@@ -425,6 +428,25 @@ void TMainQuelm95::postNotice(const QString& notice) {
 void TMainQuelm95::documentFileSettled() {
     if (diskChanges_)
         diskChanges_->documentSettled();
+}
+// Copies are written on the recovery worker, after its own writes.
+void TMainQuelm95::startBackupHistory() {
+    HistoryLimits limits;
+    limits.perDocument = qMax(0, settings_.backupHistory);
+    history_ = std::make_unique<BackupHistory>(
+        BackupHistory::folderIn(platform::userDataFolder(ProgramDir)), limits, services_.system,
+        [this](std::function<void()> task) { recovery_->runOnWorker(std::move(task)); });
+    backup_->setBackedUp(
+        [this] { history_->keep(documents_->CurrentFilePath(), MainMemo()->text()); });
+    restoreFromBackup_ = std::make_unique<RestoreFromBackup>(
+        RestoreFromBackup::Host{*this, *documents_, *MainMemo(), services_.prompts,
+                                services_.system, [this] { return MainMemo()->font(); },
+                                [this] { SpellDlg1->cancelCheck(); }},
+        *history_);
+}
+void TMainQuelm95::textSaved(const QString& path, const QString& text) {
+    if (history_)
+        history_->keep(path, text);
 }
 void TMainQuelm95::textDiscarded() {
     if (recovery_)

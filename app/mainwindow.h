@@ -34,6 +34,8 @@ class AutoBackup;
 class ChangeNotice;
 class DiskChanges;
 class Recovery;
+class BackupHistory;
+class RestoreFromBackup;
 class FileDrop;
 class SpellChoice;
 
@@ -61,6 +63,8 @@ public:
     bool isParked() const { return parked_; }
     TSpellDlg* spellDlg1() const { return SpellDlg1; }
     SpellAsYouType& spellAsYouType() const { return *spellAsYouType_; }
+    BackupHistory* backupHistory() const { return history_.get(); }
+    RestoreFromBackup* restoreFromBackup() const { return restoreFromBackup_.get(); }
 
     QTimer* ClockTimer;
     QTimer* BackupTimer;
@@ -115,6 +119,7 @@ private:
     // `pattern` with `name` for its "%1", the name shortened in its middle as far as the status
     // line's width needs.
     QString fittedNotice(const QString& pattern, const QString& name) const;
+    void startBackupHistory();
 
     // Commands, each delegating to its collaborator.
     void mnuNewClick();
@@ -122,6 +127,7 @@ private:
     void OpenQuelmFileClick();
     void mnuSaveClick();
     void mnuSaveAsClick();
+    void mnuRestoreBackupClick();
     void mnuPrintClick();
     void mnuPrintPreviewClick();
     void EjectPrinterPage1Click();
@@ -181,6 +187,7 @@ private:
     void closeWindow() override { close(); }
     void textDiscarded() override;
     void documentFileSettled() override;
+    void textSaved(const QString& path, const QString& text) override;
 
     Services& services_;
     TSplash* splash_;
@@ -199,6 +206,9 @@ private:
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
     TSpellDlg* SpellDlg1 = nullptr;
+    // Declared before recovery_: its worker finishes the history's writes before the history goes.
+    std::unique_ptr<BackupHistory> history_;
+    std::unique_ptr<RestoreFromBackup> restoreFromBackup_;
     std::unique_ptr<Recovery> recovery_;
     ChangeNotice* changeNotice_ = nullptr;
     std::unique_ptr<DiskChanges> diskChanges_;

@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "app/quelmfile.h"
 #include "app/recovery.h"
+#include "app/restorefrombackup.h"
 #include "edit/commandstate.h"
 #include "edit/editcommands.h"
 #include "edit/findreplace.h"
@@ -45,6 +46,7 @@ void TMainQuelm95::connectCommands() {
         {"OpenQuelmFile", &TMainQuelm95::OpenQuelmFileClick},
         {"mnuSave", &TMainQuelm95::mnuSaveClick},
         {"mnuSaveAs", &TMainQuelm95::mnuSaveAsClick},
+        {"mnuRestoreBackup", &TMainQuelm95::mnuRestoreBackupClick},
         {"mnuPrint", &TMainQuelm95::mnuPrintClick},
         {"mnuPrintPreview", &TMainQuelm95::mnuPrintPreviewClick},
         {"EjectPrinterPage1", &TMainQuelm95::EjectPrinterPage1Click},
@@ -173,6 +175,11 @@ void TMainQuelm95::mnuSaveClick() {
 }
 void TMainQuelm95::mnuSaveAsClick() {
     documents_->mnuSaveAsClick();
+}
+
+void TMainQuelm95::mnuRestoreBackupClick() {
+    if (restoreFromBackup_)
+        restoreFromBackup_->mnuRestoreBackupClick();
 }
 void TMainQuelm95::mnuOpenAllFilesClick() {
     documents_->mnuOpenAllFilesClick(checked("mnuOpenAllFiles"));

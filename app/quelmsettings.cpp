@@ -85,6 +85,7 @@ QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings&
     read(store, s, PrintButtonSwap);
     read(store, s, ForceMonoColor);
     read(store, s, BackupInterval);
+    read(store, s, BackupHistory);
     readCode(store, s, SpellLanguage, SpellLanguageCount);
     readCode(store, s, SpellDialogStyle, SpellDialogStyleCount);
     read(store, s, SpellAsYouType);

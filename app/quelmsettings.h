@@ -38,6 +38,8 @@ struct QuelmSettings {
     bool printButtonSwap = false;
     bool forceMonoColor = false;
     quint8 backupInterval = 10;
+    // Copies of each document kept in the backup history; 0 keeps none.
+    int backupHistory = 20;
     // The spell check's language (0 English, 1 Spanish, 2 British, 3 Italian, 4 Dutch) and dialog
     // style (0 WordPerfect, 1 MS Word, 2 WordPro 96); any other value reads as 0.
     int spellLanguage = 0;
@@ -92,6 +94,7 @@ inline constexpr SettingEntry<bool> ForceMonoColor{"ForceMonoColor",
                                                    &QuelmSettings::forceMonoColor};
 inline constexpr SettingEntry<quint8> BackupInterval{"BackupInterval",
                                                      &QuelmSettings::backupInterval};
+inline constexpr SettingEntry<int> BackupHistory{"BackupHistory", &QuelmSettings::backupHistory};
 inline constexpr SettingEntry<int> SpellLanguage{"SpellLanguage", &QuelmSettings::spellLanguage};
 inline constexpr SettingEntry<int> SpellDialogStyle{"SpellDialogStyle",
                                                     &QuelmSettings::spellDialogStyle};

@@ -58,6 +58,9 @@ public:
     void windowClosed();
     // No write or removal of the file is under way or waiting.
     bool idle() const { return !busy_ && !pending_; }
+    // Runs `task` on the worker thread after the writes before it; the worker finishes it before
+    // the window's file goes at close.
+    void runOnWorker(std::function<void()> task) { worker_.start(std::move(task)); }
 
 private:
     struct Job {

@@ -41,6 +41,8 @@ const std::vector<MenuRows> expectedMenus = {
       sep,
       {"mnuSave", "&Save", "Ctrl+S", "Save text under current filename"},
       {"mnuSaveAs", "Save &As...", "Ctrl+A", "Save text as new filename"},
+      {"mnuRestoreBackup", "Restore from &Backup...", "",
+       "Bring back an earlier version of the text from its backup history"},
       sep,
       {"mnuPrint", "&Print", "Ctrl+P", "Print all text with preset margins"},
       {"mnuPrintPreview", "Print Pre&view...", "", "Show the pages as Print will print them"},

@@ -1,6 +1,7 @@
 // The real main window's wiring: the text control's notices, every command of the command table,
 // the shortcut keys and the clock, driven through the window as the user drives it.
 #include "app/appearance.h"
+#include "app/backuphistory.h"
 #include "app/commandtable.h"
 #include "app/windowlayout.h"
 #include "edit/datetimetext.h"
@@ -193,6 +194,14 @@ protected:
               }}},
             {"mnuSaveAs", dialog([this] { dialogs.expectSaveFile(std::nullopt); },
                                  ScriptedDialogs::Kind::SaveFile)},
+            // The saves of the rows before kept copies: none are left for this one.
+            {"mnuRestoreBackup",
+             {[this] {
+                  QDir(w->backupHistory()->folder()).removeRecursively();
+                  prompts.expect(MessageKind::Information, "There is no backup of QUELM97.TXT yet.",
+                                 Buttons::Ok, Answer::Ok);
+              },
+              [this] { EXPECT_EQ(prompts.pending(), 0); }}},
             {"mnuPrint", dialog(
                              [this] {
                                  setText("abc");
