@@ -2,6 +2,7 @@
 
 #include "app/documents.h"
 #include "app/privatefolder.h"
+#include "app/program.h"
 #include "platform/core/checkedfilewriter.h"
 #include "platform/core/system.h"
 
@@ -12,6 +13,7 @@
 #include <QMetaObject>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstdio>
 
 namespace app {
 
@@ -71,10 +73,19 @@ void prune(const QString& folder, const HistoryLimits& limits) {
         QFile::remove(all[i].path);
 }
 
+// A copy that cannot be kept is no reason to interrupt the user, as with the backup beside the
+// file; the reason goes to standard error.
+bool notKept(const HistoryCopy& copy, const QString& why) {
+    std::fprintf(stderr, "%s: no backup history copy of %s: %s\n", qPrintable(ProgramTitle),
+                 qPrintable(QDir::toNativeSeparators(copy.documentPath)), qPrintable(why));
+    return false;
+}
+
 // On the worker: writes the copy unless the document's newest copy holds the same text.
 bool store(const QString& folder, const HistoryLimits& limits, const HistoryCopy& copy) {
     if (!ensurePrivateFolder(folder))
-        return false;
+        return notKept(copy, QStringLiteral("the folder %1 is not a private folder of this user")
+                                 .arg(QDir::toNativeSeparators(folder)));
     const QString prefix = namePrefixOf(copy.documentPath);
     std::vector<Found> own = headersIn(folder, prefix + '*' + Suffix);
     std::erase_if(own, [&](const Found& f) { return f.header.documentPath != copy.documentPath; });
@@ -88,10 +99,12 @@ bool store(const QString& folder, const HistoryLimits& limits, const HistoryCopy
         Suffix;
     // Made first with its final mode: the writer's new file takes the old one's permissions.
     if (!createPrivateFile(path))
-        return false;
-    if (platform::writeFileChecked(path, encodeHistoryCopy(copy), platform::WriteTarget::Backup)) {
+        return notKept(copy, QStringLiteral("the folder %1 cannot be written to")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    if (const std::optional<QString> failure = platform::writeFileChecked(
+            path, encodeHistoryCopy(copy), platform::WriteTarget::Backup)) {
         QFile::remove(path);
-        return false;
+        return notKept(copy, *failure);
     }
     prune(folder, limits);
     return true;

@@ -2,6 +2,7 @@
 #include "app/historyfile.h"
 #include "app/historylimits.h"
 #include "support/core/fakesystem.h"
+#include "support/core/smalltmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,20 @@ TEST_F(BackupHistoryTest, fillingItPastItsLimitsKeepsTheLastFullVersion) {
         total += file.size();
     EXPECT_LE(total, 64 * 1024);
     EXPECT_GE(history->copiesOf(doc("other.txt")).size(), 1u);
+}
+
+TEST_F(BackupHistoryTest, aCopyTheDiskCannotHoldLeavesNothingBehindAndTheOthersWhole) {
+    testsupport::SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "no tmpfs could be mounted";
+    pool.setMaxThreadCount(1);
+    BackupHistory history(disk.path("history/"), {}, system,
+                          [this](std::function<void()> task) { pool.start(task); });
+    ASSERT_TRUE(keep(history, doc("a.txt"), "small"));
+    EXPECT_FALSE(keep(history, doc("a.txt"), QString("too large for the disk ").repeated(5000)));
+    EXPECT_EQ(QDir(disk.path("history/")).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(texts(history, doc("a.txt")), QStringList({"small"}));
+    pool.waitForDone();
 }
 
 TEST_F(BackupHistoryTest, zeroTurnsItOff) {
