@@ -20,7 +20,7 @@ public:
 
     // BackupTimer's tick, once a minute.
     void BackupTimerTimer();
-    // Called at each backup tick that writes the backup, after it.
+    // Called after each backup the ticks bring, whether or not it could be written.
     void setBackedUp(std::function<void()> backedUp) { backedUp_ = std::move(backedUp); }
     void resetCounter() { counter_ = 0; }
 

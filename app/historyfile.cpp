@@ -12,7 +12,6 @@ namespace app {
 namespace {
 
 const QByteArray Signature("Quelm97 history 1\n");
-constexpr int FirstLineLength = 80;
 
 struct StoredText {
     QByteArray bytes;
@@ -29,13 +28,6 @@ StoredText storedFormOf(const QString& text) {
 
 QByteArray checksum(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QString firstLineOf(const QString& text) {
-    qsizetype end = 0;
-    while (end < text.size() && end < FirstLineLength && text[end] != '\r' && text[end] != '\n')
-        ++end;
-    return text.left(end);
 }
 
 struct Parsed {
@@ -63,7 +55,6 @@ std::optional<Parsed> parse(const QByteArray& bytes) {
     h.length = fields.value("length").toInteger(-1);
     h.textBytes = fields.value("textBytes").toInteger(-1);
     h.textSha256 = fields.value("textSha256").toString().toLatin1();
-    h.firstLine = fields.value("firstLine").toString();
     parsed.encoding = fields.value("textEncoding").toString();
     parsed.textStart = fieldsEnd + 1;
     if (h.documentPath.isEmpty() || !h.written.isValid() || h.length < 0 ||
@@ -85,7 +76,6 @@ QByteArray encodeHistoryCopy(const HistoryCopy& copy) {
         {"document", copy.documentPath},
         {"written", copy.written.toUTC().toString(Qt::ISODateWithMs)},
         {"length", double(copy.text.size())},
-        {"firstLine", firstLineOf(copy.text)},
         {"textEncoding", text.encoding},
         {"textBytes", double(text.bytes.size())},
         {"textSha256", QString::fromLatin1(checksum(text.bytes))},

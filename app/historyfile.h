@@ -24,8 +24,6 @@ struct HistoryHeader {
     qint64 length = 0;
     qint64 textBytes = 0;
     QByteArray textSha256;
-    // The text up to its first line break, shortened.
-    QString firstLine;
 };
 
 // A signature line, one line of JSON with the fields, the text's size and checksum, then the
