@@ -128,7 +128,9 @@ QString BackupHistory::keyOf(const QString& documentPath) {
 void BackupHistory::keep(const QString& documentPath, const QString& text) {
     if (!isOn() || documentPath.isEmpty())
         return;
-    HistoryCopy copy{keyOf(documentPath), system_.now(), text};
+    // In UTC already: the local-time conversion reads the time zone, which is not safe to do on
+    // the worker while this thread does it too.
+    HistoryCopy copy{keyOf(documentPath), system_.now().toUTC(), text};
     worker_([this, folder = folder_, limits = limits_, copy = std::move(copy)] {
         const bool written = store(folder, limits, copy);
         QMetaObject::invokeMethod(
