@@ -1,6 +1,7 @@
 #include "app/recovery.h"
 
 #include "app/documents.h"
+#include "app/privatefolder.h"
 #include "app/program.h"
 #include "edit/datetimetext.h"
 #include "platform/core/checkedfilewriter.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
@@ -216,9 +218,12 @@ std::optional<QString> Recovery::run(const QString& path, const Job& job) {
         QFile::remove(path);
         return std::nullopt;
     }
+    // The copy holds unsaved text, whatever the document's own mode: private before the text is
+    // in it (a write that replaces a file keeps its mode), and made so again after.
+    if (!QFileInfo::exists(path))
+        createPrivateFile(path);
     const auto failure = platform::writeFileChecked(path, encodeRecovery(*job.record),
                                                     platform::WriteTarget::Backup);
-    // The copy holds unsaved text, whatever the document's own mode.
     if (!failure && !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QStringLiteral("the recovery file cannot be made private");
     return failure;
