@@ -102,6 +102,10 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
         stopDeferring();
     QTextDocument* doc = document();
     QTextCursor cursor = currentCursor();
+    // The advances walked up to a place the edit changes no longer hold.
+    if (cursor.blockNumber() == trackedBlock_ &&
+        cursor.selectionStart() < cursor.block().position() + trackedPos_)
+        trackedBlock_ = -1;
     if (canUndo) {
         // The undoable replacements of one batch are one step for Undo.
         if (batchHasUndoStep_)
@@ -122,8 +126,11 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     }
     if (deferring_) {
         emit textChanged();
+        const bool foreseen = canDeferCursor(cursor);
         signalDeferredSelection(cursor);
         batchCursor_ = cursor;
+        if (!foreseen)
+            stopDeferring();
         return true;
     }
     setTextCursor(cursor);
@@ -281,10 +288,32 @@ int MemoEdit::findText(const QString& what, int from, int to, FindOptions option
     QTextBlock block = document()->findBlock(toQt(from));
     for (int start = windowsBlockStart(block); block.isValid() && start <= lastStart;
          start += block.length() + 1, block = block.next()) {
-        const qsizetype at =
-            findInLine(block.text(), what, from - start, lastStart - start, options);
+        const int at = findInBlock(block, what, from - start, lastStart - start, options);
         if (at >= 0)
-            return start + int(at);
+            return start + at;
+    }
+    return -1;
+}
+
+// A line can be the whole text, and a search from a hit usually finds the next one near it: the
+// line is read in pieces that grow from a small one, each with the characters around it that
+// a whole-word match looks at.
+int MemoEdit::findInBlock(const QTextBlock& block, const QString& what, int from, int lastStart,
+                          FindOptions options) const {
+    const int length = block.length() - 1;
+    from = qMax(from, 0);
+    lastStart = qMin(lastStart, length - int(what.size()));
+    QTextCursor piece(block);
+    for (int size = 256; from <= lastStart; from += size, size = qMin(size * 2, 1 << 16)) {
+        const int first = qMax(from - 1, 0);
+        const int last = qMin(from + size + int(what.size()), length);
+        piece.setPosition(block.position() + first);
+        piece.setPosition(block.position() + last, QTextCursor::KeepAnchor);
+        const QString text = piece.selectedText();
+        const qsizetype at =
+            findInLine(text, what, from - first, qMin(lastStart, from + size - 1) - first, options);
+        if (at >= 0)
+            return first + int(at);
     }
     return -1;
 }

@@ -76,8 +76,9 @@ public:
     // and keeps the selection to itself: no layout, painting or scrolling per step, while the
     // selection, text and change signals stay exact. The view catches up at the end, or earlier
     // before a step whose effect on the view it cannot foresee (a line break in the replaced or
-    // the new text, a line that may reach past the view's width, or any call that needs the
-    // layout). The undoable replacements of a batch are one step for Undo.
+    // the new text, a word wider than the wrapped view, a character outside Latin in an
+    // unwrapped line, or any call that needs the layout). The undoable replacements of a batch
+    // are one step for Undo.
     void beginBatch() override;
     void endBatch() override;
 
@@ -139,6 +140,9 @@ private:
     void layOutUpTo(const QTextBlock& last) const;
     int lineOfQtPosition(int qtPos) const;
     int windowsBlockStart(const QTextBlock& block) const;
+    // findText within one line, in the line's own positions.
+    int findInBlock(const QTextBlock& block, const QString& what, int from, int lastStart,
+                    FindOptions options) const;
     int findAcrossLines(const QStringList& parts, int from, int to, FindOptions options) const;
 
     // The selection as the program sees it: the widget's, or the batch's while deferring.
@@ -158,7 +162,19 @@ private:
     // The sum of the characters' advances in the text's font, or -1 for a text holding a
     // character whose width depends on its neighbours.
     qreal summedAdvances(QStringView text, const QFontMetricsF& metrics) const;
-    bool canDeferReplacement(const QTextCursor& selection, const QString& text) const;
+    // The advance of one character up to U+02FF, measured once per font.
+    qreal advanceOf(QChar c, const QFontMetricsF& metrics) const;
+    bool canDeferReplacement(const QTextCursor& selection, const QString& text);
+    // Whether the batch may keep `cursor` to itself, following the view it would have shown.
+    bool canDeferCursor(const QTextCursor& cursor);
+    // Unwrapped: where the caret of `cursor` lies across its line, from the advances of the
+    // characters walked since the last one, and the sideways scroll that showing it would set.
+    bool followCaret(const QTextCursor& cursor);
+    // Adds the advances of block positions [from, to) to `x`; false for a character whose
+    // width depends on its neighbours.
+    bool advanceAcross(const QTextBlock& block, int from, int to, qreal& x) const;
+    // Puts the sideways scroll where the batch's steps before its last one would have left it.
+    void restoreDeferredScroll();
 
     bool plainMemo_;
     bool hideSelection_ = true;
@@ -175,6 +191,23 @@ private:
     // Anchor and position last signalled while deferring.
     int signalledAnchor_ = 0;
     int signalledPosition_ = 0;
+    // Unwrapped lines: the sideways scroll the deferred steps would have set, its limit, and
+    // the caret that last centred it (a selection start, whose line before it stays as it is,
+    // and the advance from there to the caret), before and after the latest step.
+    struct CentredCaret {
+        int start = -1;
+        qreal extra = 0;
+    };
+    int deferredScroll_ = 0;
+    int deferredScrollMax_ = 0;
+    CentredCaret centred_;
+    CentredCaret centredBeforeStep_;
+    // Where followCaret has walked to: block number, position in it and advance up to there.
+    int trackedBlock_ = -1;
+    int trackedPos_ = 0;
+    qreal trackedX_ = 0;
+    // Wrapped lines: the block whose every word is known to fit the view.
+    int wordsFitBlock_ = -1;
     // Block number of toQt's last search, where the next one looks first.
     mutable int toQtHint_ = 0;
     // Advances of the characters up to U+02FF in advancesFont_, -1 until measured.

@@ -6,14 +6,18 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <cmath>
 
 // Batches of MemoEdit: Replace All without a layout and a scroll per replacement.
 //
-// Bringing a caret into view scrolls the least that shows it. The carets of a batch's steps move
-// forward through the text and every edit lies after the caret before it, so once the first step
-// has been shown, showing only the last one leaves the view where showing each would have,
-// provided the view never scrolls sideways and no line appears or disappears on the way.
-// Steps that could do either are shown one by one.
+// Bringing a caret into view scrolls the least that shows it up or down, and centres it when it
+// lies left or right of the view. The carets of a batch's steps move forward through the text
+// and every edit lies after the caret before it, so once the first step has been shown, showing
+// only the last one leaves the view as high as showing each would have, provided no line
+// appears or disappears on the way. Sideways, the steps' scrolling is followed from the
+// advances of the characters each caret passes (unwrapped), or known not to happen because
+// every word fits the view (wrapped). Steps whose effect cannot be foreseen so are shown one by
+// one.
 
 namespace platform {
 
@@ -34,7 +38,7 @@ QTextCursor MemoEdit::currentCursor() const {
 }
 
 void MemoEdit::showCursor(const QTextCursor& cursor) {
-    if (deferring_ && !staysWithinViewWidth(cursor.block().text()))
+    if (deferring_ && !canDeferCursor(cursor))
         stopDeferring();
     if (!deferring_) {
         setTextCursor(cursor);
@@ -49,6 +53,11 @@ void MemoEdit::startDeferring() {
     signalledAnchor_ = batchCursor_.anchor();
     signalledPosition_ = batchCursor_.position();
     firstDeferredBlock_ = batchCursor_.blockNumber();
+    deferredScroll_ = horizontalScrollBar()->value();
+    deferredScrollMax_ = horizontalScrollBar()->maximum();
+    centred_ = centredBeforeStep_ = {};
+    trackedBlock_ = -1;
+    wordsFitBlock_ = -1;
     if (batchHasUndoStep_)
         batchCursor_.joinPreviousEditBlock();
     else
@@ -64,7 +73,20 @@ void MemoEdit::stopDeferring() {
     const QSignalBlocker quiet(this);
     batchCursor_.endEditBlock();
     layOutDeferredLines();
+    restoreDeferredScroll();
     setTextCursor(batchCursor_);
+}
+
+// The text before a centred selection start is the text now, so Qt's own caret rectangle there
+// gives the centre the step chose; only the few characters from there to its caret are summed.
+void MemoEdit::restoreDeferredScroll() {
+    if (wordWrap() || centredBeforeStep_.start < 0)
+        return;
+    QTextCursor at(document());
+    at.setPosition(qMin(centredBeforeStep_.start, document()->characterCount() - 1));
+    const int x = cursorRect(at).center().x() + horizontalScrollBar()->value() +
+                  qRound(centredBeforeStep_.extra);
+    horizontalScrollBar()->setValue(x - viewport()->width() / 2);
 }
 
 // Wrapped, a paragraph counts as one line for the scroll bar until it is laid out. The steps
@@ -116,6 +138,13 @@ constexpr char16_t LastSimpleChar = 0x2ff;
 
 } // namespace
 
+qreal MemoEdit::advanceOf(QChar c, const QFontMetricsF& metrics) const {
+    qreal& advance = advances_[c.unicode()];
+    if (advance < 0)
+        advance = metrics.horizontalAdvance(c);
+    return advance;
+}
+
 qreal MemoEdit::summedAdvances(QStringView text, const QFontMetricsF& metrics) const {
     const QFont font = document()->defaultFont();
     if (advances_.empty() || advancesFont_ != font) {
@@ -126,12 +155,71 @@ qreal MemoEdit::summedAdvances(QStringView text, const QFontMetricsF& metrics) c
     for (const QChar c : text) {
         if (c.unicode() > LastSimpleChar)
             return -1;
-        qreal& advance = advances_[c.unicode()];
-        if (advance < 0)
-            advance = metrics.horizontalAdvance(c);
-        width += advance;
+        width += advanceOf(c, metrics);
     }
     return width;
+}
+
+bool MemoEdit::advanceAcross(const QTextBlock& block, int from, int to, qreal& x) const {
+    if (to <= from)
+        return true;
+    QTextCursor range(block);
+    range.setPosition(block.position() + from);
+    range.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+    const QString text = range.selectedText();
+    const QFontMetricsF metrics(document()->defaultFont(), viewport());
+    summedAdvances({}, metrics); // measured in the font in use
+    const qreal tab = document()->defaultTextOption().tabStopDistance();
+    for (const QChar c : text) {
+        if (c == u'\t' && tab > 0)
+            x = (std::floor(x / tab) + 1) * tab;
+        else if (c.unicode() > LastSimpleChar)
+            return false;
+        else
+            x += advanceOf(c, metrics);
+    }
+    return true;
+}
+
+bool MemoEdit::followCaret(const QTextCursor& cursor) {
+    const QTextBlock block = cursor.block();
+    const int base = block.position();
+    const int start = cursor.selectionStart() - base;
+    const int caret = cursor.position() - base;
+    centredBeforeStep_ = centred_;
+    if (start < 0)
+        return false; // a selection over several lines
+    if (trackedBlock_ != block.blockNumber() || trackedPos_ > start) {
+        trackedBlock_ = block.blockNumber();
+        trackedPos_ = 0;
+        trackedX_ = 0;
+    }
+    qreal x = trackedX_;
+    if (!advanceAcross(block, trackedPos_, start, x))
+        return false;
+    trackedPos_ = start;
+    trackedX_ = x;
+    if (!advanceAcross(block, start, caret, x))
+        return false;
+    const int width = viewport()->width();
+    const int left = qRound(document()->documentMargin() + x);
+    if (left < deferredScroll_ || left + 1 > deferredScroll_ + width) {
+        deferredScroll_ = qBound(0, left - width / 2, deferredScrollMax_);
+        centred_ = {base + start, x - trackedX_};
+    }
+    return true;
+}
+
+bool MemoEdit::canDeferCursor(const QTextCursor& cursor) {
+    if (!wordWrap())
+        return followCaret(cursor);
+    // Each line's words are measured once; a replacement measures those it makes.
+    if (cursor.blockNumber() == wordsFitBlock_)
+        return true;
+    if (!staysWithinViewWidth(cursor.block().text()))
+        return false;
+    wordsFitBlock_ = cursor.blockNumber();
+    return true;
 }
 
 bool MemoEdit::staysWithinViewWidth(QStringView line) const {
@@ -169,15 +257,36 @@ bool MemoEdit::staysWithinViewWidth(QStringView line) const {
     return true;
 }
 
-bool MemoEdit::canDeferReplacement(const QTextCursor& selection, const QString& text) const {
+bool MemoEdit::canDeferReplacement(const QTextCursor& selection, const QString& text) {
     if (text.contains(u'\n'))
         return false;
     const QTextBlock block = document()->findBlock(selection.selectionStart());
     if (!block.contains(selection.selectionEnd()))
         return false;
-    const int start = selection.selectionStart() - block.position();
-    return staysWithinViewWidth(
-        block.text().replace(start, selection.selectionEnd() - selection.selectionStart(), text));
+    if (!wordWrap()) {
+        const QFontMetricsF metrics(document()->defaultFont(), viewport());
+        QString plain = text;
+        return summedAdvances(plain.remove(u'\t'), metrics) >= 0;
+    }
+    if (block.blockNumber() != wordsFitBlock_ && !canDeferCursor(QTextCursor(block)))
+        return false;
+    // The other words of the line fit already: only the words the new text makes are measured,
+    // out to the blanks on either side, read a character at a time since a line can be long.
+    const QTextDocument& doc = *document();
+    int from = selection.selectionStart();
+    while (from > block.position() && !doc.characterAt(from - 1).isSpace())
+        --from;
+    int to = selection.selectionEnd();
+    const int end = block.position() + block.length() - 1;
+    while (to < end && !doc.characterAt(to).isSpace())
+        ++to;
+    QTextCursor before(block);
+    before.setPosition(from);
+    before.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
+    QTextCursor after(block);
+    after.setPosition(selection.selectionEnd());
+    after.setPosition(to, QTextCursor::KeepAnchor);
+    return staysWithinViewWidth(before.selectedText() + text + after.selectedText());
 }
 
 } // namespace platform

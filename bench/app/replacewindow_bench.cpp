@@ -105,6 +105,26 @@ Workload prose() {
     return {text, "the", "a", int(text.count(QStringLiteral("the")))};
 }
 
+// Lines wider than the window (word wrap off): `lines` lines of 98 characters and CR LF with
+// "needle" in each, 10,000 lines making 1,000,000 characters.
+Workload wideLines(int lines) {
+    const QString filler =
+        QStringLiteral("lorem ipsum dolor sit amet consectetur adipiscing elit sed do "
+                       "eiusmod tempor incididunt ut labore et dolore magna");
+    const QString line = (filler.left(21) + QStringLiteral(" needle ") + filler.mid(27)).left(98);
+    return {(line + QStringLiteral("\r\n")).repeated(lines), "needle", "pin", lines};
+}
+
+// One line of `length` characters, "needle" once in every 91.
+Workload longLine(int length) {
+    const QString unit =
+        QStringLiteral("lorem ipsum dolor sit amet needle consectetur adipiscing elit "
+                       "do eiusmod tempor incididunt ");
+    QString text = unit.repeated(length / int(unit.size()) + 1);
+    text.truncate(length);
+    return {text, "needle", "pin", int(text.count(QStringLiteral("needle")))};
+}
+
 struct QuelmWindow {
     QuelmWindow() : system(dir.path()), settings(dir.path() + QStringLiteral("/Orvane.ini")) {
         window.show();
@@ -244,6 +264,35 @@ void BM_ReplaceAllInWindow_ProseWrapped(benchmark::State& state) {
     replaceAllInWindows(state, work, true);
 }
 BENCHMARK(BM_ReplaceAllInWindow_ProseWrapped)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReplaceAllInWindow_ProseUnwrapped(benchmark::State& state) {
+    static const Workload work = prose();
+    replaceAllInWindows(state, work, false);
+}
+BENCHMARK(BM_ReplaceAllInWindow_ProseUnwrapped)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 100-character lines, wider than the window: 100 KB and 1 MB, for the cost of ten times the text.
+void BM_ReplaceAllInWindow_WideLines(benchmark::State& state) {
+    const Workload work = wideLines(int(state.range(0)));
+    replaceAllInWindows(state, work, false);
+}
+BENCHMARK(BM_ReplaceAllInWindow_WideLines)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One line of 100 KB and one of 787 KB: each hit should cost its neighbourhood, not the line.
+void BM_ReplaceAllInWindow_OneLongLine(benchmark::State& state) {
+    const Workload work = longLine(int(state.range(0)));
+    replaceAllInWindows(state, work, false);
+}
+BENCHMARK(BM_ReplaceAllInWindow_OneLongLine)
+    ->Arg(100000)
+    ->Arg(787000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

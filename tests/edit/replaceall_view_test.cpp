@@ -68,6 +68,11 @@ QString paragraphs() {
     });
 }
 
+// One line of `count` pieces, a needle in each, far wider than the view.
+QString oneLongLine(int count, const QString& piece) {
+    return piece.repeated(count);
+}
+
 const ViewCase Cases[] = {
     {"ViewAtTheTop_HitsDownToTheEnd", needleEvery(3000, 7), "needle", "pin"},
     {"ViewAtTheEnd_FirstHitAboveIt", needleEvery(3000, 7), "needle", "pin", false, View::Bottom},
@@ -82,6 +87,19 @@ const ViewCase Cases[] = {
     {"ReplacementWidensLinesPastTheView", needleEvery(400, 3), "needle", Filler.repeated(3)},
     {"FindTextAcrossLineBreaks", needleEvery(300, 1), "consectetur\r\nlorem", "joined"},
     {"ReplacementAddsLineBreaks", needleEvery(2000, 7), "needle", "pin\r\nand\r\nthread"},
+    {"OneLongLine_HitsFarApart", oneLongLine(120, Filler + " needle "), "needle", "pin"},
+    {"OneLongLine_HitsWithinTheView", oneLongLine(500, QStringLiteral("needle ab ")), "needle",
+     "pin"},
+    {"OneLongLine_ReplacementLonger", oneLongLine(250, QStringLiteral("a needle b ")), "needle",
+     "a longer stick"},
+    {"OneLongLine_Tabs", oneLongLine(200, QStringLiteral("\tneedle\tab cd")), "needle", "pin"},
+    {"OneLongLine_OutsideLatin", oneLongLine(120, QStringLiteral("needle \u0436\u0443\u043a ")),
+     "needle", "pin"},
+    {"OneLongLine_AfterFindNext", oneLongLine(120, Filler + " needle "), "needle", "pin", false,
+     View::Top, 40},
+    {"LongLinesBelowEachOther",
+     lines(40, [](int i) { return (Filler + " needle ").repeated(10 + i % 5 * 7); }), "needle",
+     "pin", false, View::Middle},
 };
 
 // A shown memo with the case's text, view and searches done, and the services a search needs.
