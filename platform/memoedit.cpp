@@ -450,6 +450,25 @@ void MemoEdit::applySelectionColors() {
     setPalette(p);
 }
 
+void MemoEdit::paintEvent(QPaintEvent* event) {
+    keepLongLinesShaped();
+    QPlainTextEdit::paintEvent(event);
+}
+
+// Qt drops a line's shaped text once it has drawn it, and shapes the whole line again for the
+// next caret blink or paint, however little of it shows: for a long line that is nearly all of
+// the work. Kept, the text costs memory only for the lines that are long.
+void MemoEdit::keepLongLinesShaped() {
+    constexpr int LongLine = 4096;
+    const int bottom = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (block.length() > LongLine && block.layout())
+            block.layout()->setCacheEnabled(true);
+        if (blockBoundingGeometry(block).translated(contentOffset()).bottom() > bottom)
+            break;
+    }
+}
+
 int MemoEdit::clientOriginScreenY() const {
     catchUp();
     return viewport()->mapToGlobal(QPoint(0, 0)).y();

@@ -124,6 +124,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool isWindowShortcut(const QKeyEvent* event) const;
@@ -135,6 +136,8 @@ private:
     // Beeps and says so through inputRefused().
     void refuseInput();
     void applySelectionColors();
+    // Has the long lines in view keep their shaped text between paints.
+    void keepLongLinesShaped();
     int selectionStartLine() const;
     // Lays out every block up to `last` so that display line numbers before it are exact.
     void layOutUpTo(const QTextBlock& last) const;

@@ -34,6 +34,9 @@ using namespace app;
 namespace {
 
 const char* const childFlag = "--startup-child=";
+// The bare window holding a file's text until it is closed: the yardstick of
+// bench/window/longline-program.sh.
+const char* const bareEditorFlag = "--bare-editor=";
 QString selfPath;
 
 // Runs the event loop until everything queued so far has been handled.
@@ -49,6 +52,23 @@ void bareWindow() {
     window.resize(675, 475);
     window.show();
     settle();
+}
+
+int bareEditor(char** argv, const char* path) {
+    int argc = 1;
+    QApplication app(argc, argv);
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    QMainWindow window;
+    auto* edit = new QPlainTextEdit(&window);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    window.setCentralWidget(edit);
+    window.resize(675, 475);
+    window.show();
+    // Laid out once, at the shown width.
+    QTimer::singleShot(0, edit, [&] { edit->setPlainText(QString::fromUtf8(file.readAll())); });
+    return app.exec();
 }
 
 // The program's own set-up, as main() makes it (splash, window, print progress box), living and
@@ -158,9 +178,12 @@ int main(int argc, char** argv) {
     // by another run cannot stop a start with its offer.
     const QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], childFlag, std::strlen(childFlag)) == 0)
             return runChild(argv, argv[i] + std::strlen(childFlag));
+        if (std::strncmp(argv[i], bareEditorFlag, std::strlen(bareEditorFlag)) == 0)
+            return bareEditor(argv, argv[i] + std::strlen(bareEditorFlag));
+    }
     QApplication app(argc, argv);
     setApplicationTitle(ProgramTitle);
     selfPath = QCoreApplication::applicationFilePath();
