@@ -75,6 +75,8 @@ bench: deps
 	bench/window/replace-xvfb.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
 	@echo "== Replace All in the real program, driven by xdotool, against the benchmark"
 	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
+	@echo "== Idle with one 800,000-character line in the real program, against a bare QPlainTextEdit"
+	bench/window/longline-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
 	@echo "== Instructions against the bare Qt yardsticks (callgrind, offscreen)"
 	bench/window/count-instructions.sh $(BENCH_BUILD)/bin
 	@echo "== Instructions of the spelling engine against Aspell and Hunspell (callgrind)"
