@@ -450,6 +450,31 @@ void MemoEdit::applySelectionColors() {
     setPalette(p);
 }
 
+QList<QPair<int, int>> MemoEdit::visibleRanges() const {
+    QList<QPair<int, int>> ranges;
+    const QRect view = viewport()->rect();
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(offset);
+        if (box.top() > view.bottom())
+            break;
+        const QTextLayout* layout = block.layout();
+        if (!block.isVisible() || !layout)
+            continue;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const qreal top = box.top() + line.y();
+            if (top + line.height() < view.top())
+                continue;
+            if (top > view.bottom())
+                break;
+            ranges.append({block.position() + line.xToCursor(view.left() - box.left()),
+                           block.position() + line.xToCursor(view.right() - box.left())});
+        }
+    }
+    return ranges;
+}
+
 void MemoEdit::paintEvent(QPaintEvent* event) {
     keepLongLinesShaped();
     QPlainTextEdit::paintEvent(event);

@@ -93,6 +93,10 @@ public:
     // The window's menu keys: the control leaves them to the window and never acts on them.
     void setWindowShortcuts(QList<QKeySequence> keys) { windowShortcuts_ = std::move(keys); }
 
+    // What shows of the text: for each line in view, the document positions from its character
+    // at the view's left edge to the one at its right edge.
+    QList<QPair<int, int>> visibleRanges() const;
+
     int toWindows(int qtPos) const;
     int toQt(int windowsPos) const;
 

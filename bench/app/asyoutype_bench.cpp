@@ -131,6 +131,34 @@ BENCHMARK(BM_Load)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// One line of random letters, every word unknown: the underline checks what shows before the
+// first paint and the rest when idle.
+QString randomLine(int length) {
+    return randomLetters(length + length / 10)
+        .replace(QLatin1Char('\n'), QLatin1Char(' '))
+        .left(length);
+}
+
+void BM_LoadOneLongLine(benchmark::State& state) {
+    const bool underline = state.range(0) != 0;
+    Quelm quelm(underline);
+    const QString text = randomLine(800000);
+    if (underline && !quelm.checker().isOn())
+        state.SkipWithError("no dictionary");
+    for (auto _ : state) {
+        quelm.memo().setText(text);
+        quelm.showText();
+    }
+    state.counters["characters"] = quelm.memo().textLength();
+    state.counters["underlined_in_view"] = double(quelm.checker().underlines().size());
+}
+BENCHMARK(BM_LoadOneLongLine)
+    ->ArgName("underline")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 void typeKey(platform::MemoEdit& memo, QChar ch) {
     const int key = ch == u' '    ? Qt::Key_Space
                     : ch == u'\n' ? Qt::Key_Return
@@ -222,6 +250,59 @@ BENCHMARK(BM_RandomLettersStall)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The same 800,000-character line: the longest the event loop waits while the underline checks
+// it all, and the CPU per key typed in the middle of it.
+void BM_OneLongLineStall(benchmark::State& state) {
+    const bool underline = state.range(0) != 0;
+    Quelm quelm(false);
+    const QString text = randomLine(800000);
+    double longest = 0;
+    for (auto _ : state) {
+        quelm.memo().setText(text);
+        quelm.showText();
+        StallProbe probe;
+        if (underline)
+            quelm.window.commands().item(QStringLiteral("mnuSpellAsYouType"))->trigger();
+        quelm.showText();
+        quelm.checkAll();
+        longest = std::max(longest, probe.longestMs());
+        if (underline != quelm.checker().isOn())
+            state.SkipWithError("no dictionary");
+        if (underline)
+            quelm.window.commands().item(QStringLiteral("mnuSpellAsYouType"))->trigger();
+    }
+    state.counters["longest_stall_ms"] = longest;
+}
+BENCHMARK(BM_OneLongLineStall)
+    ->ArgName("underline")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TypeInOneLongLine(benchmark::State& state) {
+    Quelm quelm(state.range(0) != 0);
+    if (state.range(0) != 0 && !quelm.checker().isOn())
+        state.SkipWithError("no dictionary");
+    quelm.memo().setText(randomLine(800000));
+    quelm.showText();
+    quelm.checkAll();
+    quelm.memo().setSelection(400000, 400000);
+    quelm.showText();
+    const QString typed = QStringLiteral("the quick brown fox jumsp over teh lazy dog ");
+    int n = 0;
+    for (auto _ : state) {
+        typeKey(quelm.memo(), typed[n++ % typed.size()]);
+        quelm.showText();
+    }
+}
+BENCHMARK(BM_TypeInOneLongLine)
+    ->ArgName("underline")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 using namespace spell;
 
@@ -20,6 +21,11 @@ namespace {
 
 // The longest the idle pass keeps the event loop waiting.
 constexpr qint64 IdleSliceNs = 5'000'000;
+// A longer line is checked in parts: what shows first, the rest a piece at a time when idle.
+constexpr int LongLine = 4096;
+constexpr int IdlePiece = 4096;
+// Checked beyond the view's edges, so that a short scroll finds its words checked.
+constexpr int ViewMargin = 256;
 // An edit at most this long that leaves the caret behind it is the user typing.
 constexpr int TypedLength = 2;
 
@@ -44,6 +50,8 @@ SpellAsYouType::SpellAsYouType(platform::MemoEdit& memo, TSpellDlg& spell,
     connect(&reopen_, &QTimer::timeout, this, &SpellAsYouType::reopenDictionary);
     connect(memo.document(), &QTextDocument::contentsChange, this, &SpellAsYouType::contentsChange);
     connect(memo.verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &SpellAsYouType::scheduleShow);
+    connect(memo.horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &SpellAsYouType::scheduleShow);
     connect(&memo, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         if (typedEnd_ >= 0 && memo_.textCursor().position() != typedEnd_) {
@@ -193,29 +201,39 @@ void SpellAsYouType::scheduleShow() {
         show_.start();
 }
 
+void SpellAsYouType::ensureChecked(const QTextBlock& block, int from, int to) {
+    if (block.length() > LongLine) {
+        checkSpan(block, from, to, unknown_, skip_);
+        return;
+    }
+    const WordMarks* marks = WordMarks::of(block);
+    if (!marks || !marks->isCurrent(block))
+        checkBlock(block, unknown_, skip_);
+}
+
 void SpellAsYouType::showVisible() {
     if (!on_)
         return;
-    const QRect view = memo_.viewport()->rect();
-    const QTextCursor top = memo_.cursorForPosition(view.topLeft());
-    const QTextCursor bottom = memo_.cursorForPosition(view.bottomRight());
-    const int from = top.position();
-    const int to = bottom.position();
+    const QTextDocument& document = *memo_.document();
     QList<QPair<int, int>> visible;
     try {
-        for (QTextBlock block = top.block(); block.isValid() && block.position() <= to;
-             block = block.next()) {
-            WordMarks* marks = WordMarks::of(block);
-            if (!marks || !marks->isCurrent(block)) {
-                checkBlock(block, unknown_, skip_);
-                marks = WordMarks::of(block);
-            }
-            for (const WordMark& mark : marks->marks) {
-                const int start = block.position() + mark.start;
-                const int end = start + mark.length;
-                if (end < from || start > to || (start < typedEnd_ && typedEnd_ <= end))
+        for (const auto& [from, to] : memo_.visibleRanges()) {
+            const QTextBlock block = document.findBlock(from);
+            const int base = block.position();
+            ensureChecked(block, from - base - ViewMargin, to - base + ViewMargin);
+            const std::vector<WordMark>& marks = WordMarks::of(block)->marks;
+            // The marks lie in order: the first one reaching into view, then on while in it.
+            auto mark = std::lower_bound(
+                marks.begin(), marks.end(), from - base,
+                [](const WordMark& m, int position) { return m.start + m.length < position; });
+            for (; mark != marks.end() && base + mark->start <= to; ++mark) {
+                const int start = base + mark->start;
+                const int end = start + mark->length;
+                // A word wrapped onto the next line is in view once.
+                if ((start < typedEnd_ && typedEnd_ <= end) ||
+                    (!visible.isEmpty() && visible.last().first == start))
                     continue;
-                visible.append({start, mark.length});
+                visible.append({start, mark->length});
             }
         }
     } catch (const std::exception& error) {
@@ -247,8 +265,17 @@ void SpellAsYouType::checkWhenIdle() {
         for (QTextBlock block = document.findBlockByNumber(idleFrom_); block.isValid();
              block = block.next()) {
             const WordMarks* marks = WordMarks::of(block);
-            if (!marks || !marks->isCurrent(block))
+            if (block.length() > LongLine) {
+                while (!checkMore(block, IdlePiece, unknown_, skip_)) {
+                    if (clock.nsecsElapsed() >= IdleSliceNs) {
+                        idleFrom_ = block.blockNumber();
+                        idle_.start();
+                        return;
+                    }
+                }
+            } else if (!marks || !marks->isCurrent(block)) {
                 checkBlock(block, unknown_, skip_);
+            }
             if (clock.nsecsElapsed() >= IdleSliceNs && block.next().isValid()) {
                 idleFrom_ = block.blockNumber() + 1;
                 idle_.start();

@@ -59,6 +59,8 @@ private:
     void forgetFrom(const QTextBlock& first, const QTextBlock& last);
     void forgetAll();
     void scheduleShow();
+    // Checks the block, or of a long one the words touching [from, to) (block positions).
+    void ensureChecked(const QTextBlock& block, int from, int to);
     void paintUnderlines(const QRect& area);
     // The underlines of the lines in view, checking those not checked yet.
     void showVisible();

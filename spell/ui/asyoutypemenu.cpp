@@ -35,12 +35,9 @@ void SpellAsYouType::preparePopup(QMenu& menu, const QPoint& globalPos) {
     int start = 0;
     QStringList suggestions;
     try {
-        const WordMarks* marks = WordMarks::of(block);
-        if (!marks || !marks->isCurrent(block)) {
-            checkBlock(block, unknown_, skip_);
-            marks = WordMarks::of(block);
-        }
         const int inBlock = at.positionInBlock();
+        ensureChecked(block, inBlock, inBlock);
+        const WordMarks* marks = WordMarks::of(block);
         const auto hit = std::find_if(marks->marks.begin(), marks->marks.end(), [&](auto& mark) {
             return mark.start <= inBlock && inBlock <= mark.start + mark.length;
         });

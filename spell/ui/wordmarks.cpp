@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <tuple>
 
 using namespace spell;
 
@@ -68,7 +69,7 @@ WordMarks* WordMarks::of(const QTextBlock& block) {
 }
 
 bool WordMarks::isCurrent(const QTextBlock& block) const {
-    return checkedLength == block.length();
+    return whole && checkedLength == block.length();
 }
 
 bool isSpellWordChar(QChar ch) {
@@ -82,7 +83,131 @@ void checkBlock(QTextBlock block, const UnknownWord& unknown, Skip skip) {
     auto* marks = new WordMarks;
     findUnknown(block.text(), 0, unknown, marks->marks, skip);
     marks->checkedLength = block.length();
+    marks->whole = true;
     block.setUserData(marks);
+}
+
+namespace {
+
+// Joins spans that meet; a block checked from end to end is whole.
+void settleSpans(WordMarks& marks, int end) {
+    auto& spans = marks.spans;
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& span : spans) {
+        if (span.first >= span.second)
+            continue;
+        if (!joined.empty() && span.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, span.second);
+        else
+            joined.push_back(span);
+    }
+    spans = std::move(joined);
+    if (spans.size() == 1 && spans[0].first == 0 && spans[0].second >= end) {
+        marks.whole = true;
+        spans.clear();
+    }
+}
+
+// [from, to) widened to the whole words it touches.
+std::pair<int, int> wordsAround(const QTextBlock& block, int from, int to) {
+    const QTextDocument& document = *block.document();
+    const int base = block.position();
+    const int end = block.length() - 1;
+    from = std::clamp(from, 0, end);
+    to = std::clamp(to, from, end);
+    while (from > 0 && wordCharAt(document, base + from - 1))
+        --from;
+    while (to < end && wordCharAt(document, base + to))
+        ++to;
+    return {from, to};
+}
+
+// With Skip::Addresses, [from, to) (on word boundaries) widened to the runs without a space
+// around it, no further than a run can be an address, and whether the runs go on beyond.
+PieceEnds widenToRuns(const QTextBlock& block, int& from, int& to) {
+    const QTextDocument& document = *block.document();
+    const int base = block.position();
+    const int end = block.length() - 1;
+    PieceEnds ends;
+    const int wordFrom = from;
+    while (from > 0 && !runBreakAt(document, base + from - 1) &&
+           wordFrom - from <= MaxAddressLength)
+        --from;
+    ends.firstRunLong = from > 0 && !runBreakAt(document, base + from - 1);
+    while (from > 0 && wordCharAt(document, base + from - 1))
+        --from;
+    const int wordTo = to;
+    while (to < end && !runBreakAt(document, base + to) && to - wordTo <= MaxAddressLength)
+        ++to;
+    ends.lastRunLong = to < end && !runBreakAt(document, base + to);
+    while (to < end && wordCharAt(document, base + to))
+        ++to;
+    return ends;
+}
+
+// The marks of the unknown words inside [from, to) (on word boundaries), read with the runs
+// around it when the address rule needs them.
+std::vector<WordMark> unknownWordsIn(const QTextBlock& block, int from, int to,
+                                     const UnknownWord& unknown, Skip skip) {
+    int first = from;
+    int last = to;
+    PieceEnds ends;
+    if (skip == Skip::Addresses)
+        ends = widenToRuns(block, first, last);
+    std::vector<WordMark> found;
+    findUnknown(blockText(block, first, last), first, unknown, found, skip, ends);
+    std::erase_if(found,
+                  [&](const WordMark& mark) { return mark.start < from || mark.start >= to; });
+    return found;
+}
+
+} // namespace
+
+void checkSpan(QTextBlock block, int from, int to, const UnknownWord& unknown, Skip skip) {
+    WordMarks* marks = WordMarks::of(block);
+    if (marks && marks->isCurrent(block))
+        return;
+    if (!marks || marks->checkedLength != block.length()) {
+        marks = new WordMarks;
+        marks->checkedLength = block.length();
+        block.setUserData(marks);
+    }
+    std::tie(from, to) = wordsAround(block, from, to);
+    // The gaps between the spans already checked, inside [from, to).
+    std::vector<std::pair<int, int>> gaps;
+    int at = from;
+    for (const auto& [start, end] : marks->spans) {
+        if (end <= at)
+            continue;
+        if (start >= to)
+            break;
+        if (start > at)
+            gaps.emplace_back(at, start);
+        at = std::max(at, end);
+    }
+    if (at < to)
+        gaps.emplace_back(at, to);
+    for (const auto& [start, end] : gaps) {
+        const std::vector<WordMark> found = unknownWordsIn(block, start, end, unknown, skip);
+        const auto place = std::lower_bound(
+            marks->marks.begin(), marks->marks.end(), start,
+            [](const WordMark& mark, int position) { return mark.start < position; });
+        marks->marks.insert(place, found.begin(), found.end());
+        marks->spans.emplace_back(start, end);
+    }
+    settleSpans(*marks, block.length() - 1);
+}
+
+bool checkMore(QTextBlock block, int characters, const UnknownWord& unknown, Skip skip) {
+    const WordMarks* marks = WordMarks::of(block);
+    int from = 0;
+    if (marks && marks->checkedLength == block.length() && !marks->spans.empty() &&
+        marks->spans.front().first == 0)
+        from = marks->spans.front().second;
+    checkSpan(block, from, from + characters, unknown, skip);
+    marks = WordMarks::of(block);
+    return marks->isCurrent(block);
 }
 
 bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown,
@@ -102,22 +227,8 @@ bool recheckEdit(QTextBlock block, int at, int removed, int added, const Unknown
     while (to < end && wordCharAt(document, base + to))
         ++to;
     PieceEnds ends;
-    if (skip == Skip::Addresses) {
-        // Out to the runs' ends, but no further than a run can be an address.
-        const int wordFrom = from;
-        while (from > 0 && !runBreakAt(document, base + from - 1) &&
-               wordFrom - from <= MaxAddressLength)
-            --from;
-        ends.firstRunLong = from > 0 && !runBreakAt(document, base + from - 1);
-        while (from > 0 && wordCharAt(document, base + from - 1))
-            --from;
-        const int wordTo = to;
-        while (to < end && !runBreakAt(document, base + to) && to - wordTo <= MaxAddressLength)
-            ++to;
-        ends.lastRunLong = to < end && !runBreakAt(document, base + to);
-        while (to < end && wordCharAt(document, base + to))
-            ++to;
-    }
+    if (skip == Skip::Addresses)
+        ends = widenToRuns(block, from, to);
 
     const int shift = added - removed;
     std::vector<WordMark> kept;
@@ -132,6 +243,18 @@ bool recheckEdit(QTextBlock block, int at, int removed, int added, const Unknown
     }
     marks->marks = std::move(kept);
     marks->checkedLength = block.length();
+    if (!marks->whole) {
+        // The parts checked move with the text; the words the edit touched are checked now.
+        const auto moved = [&](int position) {
+            if (position <= at)
+                return position;
+            return position >= at + removed ? position + shift : at + added;
+        };
+        for (auto& span : marks->spans)
+            span = {moved(span.first), moved(span.second)};
+        marks->spans.emplace_back(from, to);
+        settleSpans(*marks, end);
+    }
     return true;
 }
 

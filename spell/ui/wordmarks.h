@@ -15,13 +15,18 @@ struct WordMark {
 };
 
 // What the check of a block found, kept on the block. A block without it, or whose length is no
-// longer the one checked, is still to be checked.
+// longer the one checked, is still to be checked. A long line may be checked in parts: `spans`
+// are then the parts checked so far, in order, apart, each from word boundary to word boundary,
+// and the marks are those found in them.
 class WordMarks : public QTextBlockUserData {
 public:
     std::vector<WordMark> marks;
     int checkedLength = -1;
+    bool whole = false;
+    std::vector<std::pair<int, int>> spans;
 
     static WordMarks* of(const QTextBlock& block);
+    // Whether the whole block has been checked as it stands.
     bool isCurrent(const QTextBlock& block) const;
 };
 
@@ -47,6 +52,16 @@ void checkBlock(QTextBlock block, const UnknownWord& unknown, Skip skip = Skip::
 // the block was not checked as it stood before the edit (it is then left to be checked whole).
 bool recheckEdit(QTextBlock block, int at, int removed, int added, const UnknownWord& unknown,
                  Skip skip = Skip::Nothing);
+
+// Checks the words touching [from, to) (block positions) that are not checked yet, keeping what
+// it finds with what the block holds.
+void checkSpan(QTextBlock block, int from, int to, const UnknownWord& unknown,
+               Skip skip = Skip::Nothing);
+
+// Checks about `characters` more of a block checked in parts, from its first part not checked;
+// true once the whole block is checked.
+bool checkMore(QTextBlock block, int characters, const UnknownWord& unknown,
+               Skip skip = Skip::Nothing);
 
 // Drops the marks whose words `unknown` no longer rejects.
 void dropKnownMarks(const QTextBlock& block, const UnknownWord& unknown);

@@ -3,12 +3,14 @@
 #include "platform/memoedit.h"
 #include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
+#include "spell/ui/wordmarks.h"
 #include "spell/ui/wpspell.h"
 #include "tools/mkdct/dctbuilder.h"
 #include "tools/mkdct/wordlist.h"
 
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace spell;
@@ -102,6 +104,28 @@ const QStringList seedPopup = {"Undo", "-",     "ClearClipboard", "-", "Cut",
 TEST_F(AsYouTypeTest, UnderlinesUnknownWordsOnlyNotKnownWordsNumbersSingleLettersOrUserWords) {
     setText("The catx sat on 12345 x zork\r\nqq wibblex");
     EXPECT_EQ(underlined(), QStringList({"catx", "qq", "wibblex"}));
+}
+
+// A long line is checked where it shows, sideways too, and the rest when idle.
+TEST_F(AsYouTypeTest, ALongLineUnderlinesWhatShowsWhereverTheViewIs) {
+    if (memo->wordWrap())
+        item(*window, "mnuWordWrap")->trigger();
+    const QString known = QStringLiteral("the cat sat on the mat ").repeated(600);
+    setText("catx " + known + "wibblex " + known + "zorkx");
+    memo->setSelection(0, 0);
+    EXPECT_EQ(underlined(), QStringList({"catx"}));
+    memo->horizontalScrollBar()->setValue(memo->horizontalScrollBar()->maximum());
+    EXPECT_EQ(underlined(), QStringList({"zorkx"}));
+    for (int turns = 0; !window->spellAsYouType().isComplete() && turns < 10000; ++turns)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(window->spellAsYouType().isComplete());
+    QTest::keyClick(memo, Qt::Key_End);
+    QTest::keyClicks(memo, " qqz");
+    QTest::keyClick(memo, Qt::Key_Space);
+    EXPECT_EQ(underlined(), QStringList({"zorkx", "qqz"}));
+    const QTextBlock line = memo->document()->firstBlock();
+    ASSERT_TRUE(WordMarks::of(line)->isCurrent(line)) << "an edit checks only its words";
+    EXPECT_EQ(WordMarks::of(line)->marks.size(), 4u);
 }
 
 TEST_F(AsYouTypeTest, TypingAMisspellingThenCorrectingItRemovesItsUnderline) {

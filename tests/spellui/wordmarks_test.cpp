@@ -109,6 +109,61 @@ TEST(WordMarks, AnEditThatDoesNotMatchTheCheckedLineIsLeftForAWholeCheck) {
     EXPECT_FALSE(recheckEdit(document.firstBlock(), 0, 0, 2, unknown));
 }
 
+// A long line checked a part at a time, in any order, with edits between, ends with the marks a
+// check of the whole line gives, and whole.
+TEST(WordMarks, ALineCheckedInPartsEndsAsAWholeCheck) {
+    struct Edit {
+        int at;
+        int removed;
+        const char* inserted;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> parts;
+        std::vector<Edit> edits; // made after the parts
+    };
+    const Case cases[] = {
+        {"inOrder", {{0, 30}, {30, 60}, {60, 200}}, {}},
+        {"fromTheMiddleOut", {{40, 45}, {0, 3}, {100, 101}}, {}},
+        {"partsCuttingWords", {{5, 6}, {6, 7}, {57, 58}}, {}},
+        {"editInsideAPart", {{0, 40}}, {{10, 0, "qq"}}},
+        {"editOutsideEveryPart", {{0, 20}}, {{80, 3, "zz"}}},
+        {"editJoiningAPartToTheRest", {{0, 24}}, {{24, 1, ""}}},
+        {"editBeforeAPart", {{60, 90}}, {{2, 2, "catxx "}}},
+    };
+    const QString text = QStringLiteral("the catx sat zzq on the mat qwe the cat ppp sat on "
+                                        "the mat rrr the catx sat zzq on the mat mmm nnn");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument parted(text);
+        for (const auto& [from, to] : c.parts)
+            checkSpan(parted.firstBlock(), from, to, unknown);
+        for (const Edit& e : c.edits) {
+            QTextCursor cursor(&parted);
+            cursor.setPosition(e.at);
+            cursor.setPosition(e.at + e.removed, QTextCursor::KeepAnchor);
+            cursor.insertText(QString::fromLatin1(e.inserted));
+            ASSERT_TRUE(recheckEdit(parted.firstBlock(), e.at, e.removed, int(strlen(e.inserted)),
+                                    unknown));
+        }
+        int pieces = 0;
+        while (!checkMore(parted.firstBlock(), 7, unknown))
+            ASSERT_LT(++pieces, 100);
+        EXPECT_TRUE(WordMarks::of(parted.firstBlock())->isCurrent(parted.firstBlock()));
+
+        QTextDocument whole(parted.toPlainText());
+        checkBlock(whole.firstBlock(), unknown);
+        EXPECT_EQ(marksOf(parted.firstBlock()), marksOf(whole.firstBlock()));
+    }
+}
+
+TEST(WordMarks, APartCheckedHoldsTheUnknownWordsTouchingIt) {
+    QTextDocument document(QStringLiteral("the catx sat zzq on the mat qwe"));
+    checkSpan(document.firstBlock(), 6, 7, unknown);
+    EXPECT_EQ(marksOf(document.firstBlock()), (std::vector<std::pair<int, int>>{{4, 4}}));
+    EXPECT_FALSE(WordMarks::of(document.firstBlock())->isCurrent(document.firstBlock()));
+}
+
 TEST(WordMarks, DropKnownMarksKeepsOnlyWordsStillUnknown) {
     QTextDocument document(QStringLiteral("catx zzq catx"));
     checkBlock(document.firstBlock(), unknown);
