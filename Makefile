@@ -75,6 +75,9 @@ bench: deps
 	bench/window/replace-xvfb.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
 	@echo "== Replace All in the real program, driven by xdotool, against the benchmark"
 	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
+	@echo "== The same with lines wider than the window, and in one 100,000-character line"
+	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY) 3 wide
+	bench/window/replace-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY) 3 longline
 	@echo "== Idle with one 800,000-character line in the real program, against a bare QPlainTextEdit"
 	bench/window/longline-program.sh $(BENCH_BUILD)/bin $(BENCH_DISPLAY)
 	@echo "== Instructions against the bare Qt yardsticks (callgrind, offscreen)"
