@@ -110,7 +110,7 @@ TEST_F(AsYouTypeTest, UnderlinesUnknownWordsOnlyNotKnownWordsNumbersSingleLetter
 TEST_F(AsYouTypeTest, ALongLineUnderlinesWhatShowsWhereverTheViewIs) {
     if (memo->wordWrap())
         item(*window, "mnuWordWrap")->trigger();
-    const QString known = QStringLiteral("the cat sat on the mat ").repeated(600);
+    const QString known = QStringLiteral("the cat sat on the ").repeated(700);
     setText("catx " + known + "wibblex " + known + "zorkx");
     memo->setSelection(0, 0);
     EXPECT_EQ(underlined(), QStringList({"catx"}));

@@ -131,29 +131,33 @@ TEST(WordMarks, ALineCheckedInPartsEndsAsAWholeCheck) {
         {"editJoiningAPartToTheRest", {{0, 24}}, {{24, 1, ""}}},
         {"editBeforeAPart", {{60, 90}}, {{2, 2, "catxx "}}},
     };
-    const QString text = QStringLiteral("the catx sat zzq on the mat qwe the cat ppp sat on "
-                                        "the mat rrr the catx sat zzq on the mat mmm nnn");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTextDocument parted(text);
-        for (const auto& [from, to] : c.parts)
-            checkSpan(parted.firstBlock(), from, to, unknown);
-        for (const Edit& e : c.edits) {
-            QTextCursor cursor(&parted);
-            cursor.setPosition(e.at);
-            cursor.setPosition(e.at + e.removed, QTextCursor::KeepAnchor);
-            cursor.insertText(QString::fromLatin1(e.inserted));
-            ASSERT_TRUE(recheckEdit(parted.firstBlock(), e.at, e.removed, int(strlen(e.inserted)),
-                                    unknown));
-        }
-        int pieces = 0;
-        while (!checkMore(parted.firstBlock(), 7, unknown))
-            ASSERT_LT(++pieces, 100);
-        EXPECT_TRUE(WordMarks::of(parted.firstBlock())->isCurrent(parted.firstBlock()));
+    // Addresses too, whose words the address rule reads with their whole run.
+    const QString text = QStringLiteral("the catx sat zzq on the mat qwe http://catx.org/zzq on "
+                                        "the mat rrr /usr/catx/qq sat zzq3 on the mat mmm nnn");
+    for (const Skip skip : {Skip::Nothing, Skip::Addresses}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(skip == Skip::Addresses ? "addresses skipped" : "nothing skipped");
+            QTextDocument parted(text);
+            for (const auto& [from, to] : c.parts)
+                checkSpan(parted.firstBlock(), from, to, unknown, skip);
+            for (const Edit& e : c.edits) {
+                QTextCursor cursor(&parted);
+                cursor.setPosition(e.at);
+                cursor.setPosition(e.at + e.removed, QTextCursor::KeepAnchor);
+                cursor.insertText(QString::fromLatin1(e.inserted));
+                ASSERT_TRUE(recheckEdit(parted.firstBlock(), e.at, e.removed,
+                                        int(strlen(e.inserted)), unknown, skip));
+            }
+            int pieces = 0;
+            while (!checkMore(parted.firstBlock(), 7, unknown, skip))
+                ASSERT_LT(++pieces, 100);
+            EXPECT_TRUE(WordMarks::of(parted.firstBlock())->isCurrent(parted.firstBlock()));
 
-        QTextDocument whole(parted.toPlainText());
-        checkBlock(whole.firstBlock(), unknown);
-        EXPECT_EQ(marksOf(parted.firstBlock()), marksOf(whole.firstBlock()));
+            QTextDocument whole(parted.toPlainText());
+            checkBlock(whole.firstBlock(), unknown, skip);
+            EXPECT_EQ(marksOf(parted.firstBlock()), marksOf(whole.firstBlock()));
+        }
     }
 }
 
