@@ -126,7 +126,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     }
     if (deferring_) {
         emit textChanged();
-        const bool foreseen = canDeferCursor(cursor);
+        const bool foreseen = canDeferCursor(cursor, normalized);
         signalDeferredSelection(cursor);
         batchCursor_ = cursor;
         if (!foreseen)
@@ -301,6 +301,9 @@ int MemoEdit::findText(const QString& what, int from, int to, FindOptions option
 int MemoEdit::findInBlock(const QTextBlock& block, const QString& what, int from, int lastStart,
                           FindOptions options) const {
     const int length = block.length() - 1;
+    constexpr int ShortLine = 4096;
+    if (length <= ShortLine)
+        return int(findInLine(block.text(), what, from, lastStart, options));
     from = qMax(from, 0);
     lastStart = qMin(lastStart, length - int(what.size()));
     QTextCursor piece(block);

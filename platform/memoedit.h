@@ -3,12 +3,13 @@
 #include "platform/core/editcontrol.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QList>
 #include <QPlainTextEdit>
+#include <optional>
 #include <vector>
 
-class QFontMetricsF;
 class QMimeData;
 
 namespace platform {
@@ -173,13 +174,14 @@ private:
     qreal advanceOf(QChar c, const QFontMetricsF& metrics) const;
     bool canDeferReplacement(const QTextCursor& selection, const QString& text);
     // Whether the batch may keep `cursor` to itself, following the view it would have shown.
-    bool canDeferCursor(const QTextCursor& cursor);
+    // `inserted`: the text a replacement just put in before the caret, if any.
+    bool canDeferCursor(const QTextCursor& cursor, QStringView inserted = {});
     // Unwrapped: where the caret of `cursor` lies across its line, from the advances of the
     // characters walked since the last one, and the sideways scroll that showing it would set.
-    bool followCaret(const QTextCursor& cursor);
-    // Adds the advances of block positions [from, to) to `x`; false for a character whose
-    // width depends on its neighbours.
-    bool advanceAcross(const QTextBlock& block, int from, int to, qreal& x) const;
+    bool followCaret(const QTextCursor& cursor, QStringView inserted);
+    // Adds the advances of `text` to `x`; false for a character whose width depends on its
+    // neighbours.
+    bool addAdvances(QStringView text, qreal& x) const;
     // Puts the sideways scroll where the batch's steps before its last one would have left it.
     void restoreDeferredScroll();
 
@@ -205,6 +207,7 @@ private:
         int start = -1;
         qreal extra = 0;
     };
+    std::optional<QFontMetricsF> batchMetrics_;
     int deferredScroll_ = 0;
     int deferredScrollMax_ = 0;
     CentredCaret centred_;

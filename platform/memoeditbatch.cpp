@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 // Batches of MemoEdit: Replace All without a layout and a scroll per replacement.
@@ -58,6 +59,8 @@ void MemoEdit::startDeferring() {
     centred_ = centredBeforeStep_ = {};
     trackedBlock_ = -1;
     wordsFitBlock_ = -1;
+    batchMetrics_.emplace(document()->defaultFont(), viewport());
+    summedAdvances({}, *batchMetrics_); // measured in the font in use
     if (batchHasUndoStep_)
         batchCursor_.joinPreviousEditBlock();
     else
@@ -160,15 +163,7 @@ qreal MemoEdit::summedAdvances(QStringView text, const QFontMetricsF& metrics) c
     return width;
 }
 
-bool MemoEdit::advanceAcross(const QTextBlock& block, int from, int to, qreal& x) const {
-    if (to <= from)
-        return true;
-    QTextCursor range(block);
-    range.setPosition(block.position() + from);
-    range.setPosition(block.position() + to, QTextCursor::KeepAnchor);
-    const QString text = range.selectedText();
-    const QFontMetricsF metrics(document()->defaultFont(), viewport());
-    summedAdvances({}, metrics); // measured in the font in use
+bool MemoEdit::addAdvances(QStringView text, qreal& x) const {
     const qreal tab = document()->defaultTextOption().tabStopDistance();
     for (const QChar c : text) {
         if (c == u'\t' && tab > 0)
@@ -176,12 +171,12 @@ bool MemoEdit::advanceAcross(const QTextBlock& block, int from, int to, qreal& x
         else if (c.unicode() > LastSimpleChar)
             return false;
         else
-            x += advanceOf(c, metrics);
+            x += advanceOf(c, *batchMetrics_);
     }
     return true;
 }
 
-bool MemoEdit::followCaret(const QTextCursor& cursor) {
+bool MemoEdit::followCaret(const QTextCursor& cursor, QStringView inserted) {
     const QTextBlock block = cursor.block();
     const int base = block.position();
     const int start = cursor.selectionStart() - base;
@@ -194,12 +189,25 @@ bool MemoEdit::followCaret(const QTextCursor& cursor) {
         trackedPos_ = 0;
         trackedX_ = 0;
     }
+    // The text from the place walked to up to the caret: what was just put in when it reaches
+    // there, else one read of the line.
+    const int from = trackedPos_;
+    const int to = qMax(start, caret);
+    QString read;
+    QStringView text = inserted;
+    if (inserted.isEmpty() || start != caret || from + inserted.size() != caret) {
+        QTextCursor range(block);
+        range.setPosition(base + from);
+        range.setPosition(base + to, QTextCursor::KeepAnchor);
+        read = range.selectedText();
+        text = read;
+    }
     qreal x = trackedX_;
-    if (!advanceAcross(block, trackedPos_, start, x))
+    if (!addAdvances(text.first(start - from), x))
         return false;
     trackedPos_ = start;
     trackedX_ = x;
-    if (!advanceAcross(block, start, caret, x))
+    if (!addAdvances(text.sliced(start - from), x))
         return false;
     const int width = viewport()->width();
     const int left = qRound(document()->documentMargin() + x);
@@ -210,9 +218,9 @@ bool MemoEdit::followCaret(const QTextCursor& cursor) {
     return true;
 }
 
-bool MemoEdit::canDeferCursor(const QTextCursor& cursor) {
+bool MemoEdit::canDeferCursor(const QTextCursor& cursor, QStringView inserted) {
     if (!wordWrap())
-        return followCaret(cursor);
+        return followCaret(cursor, inserted);
     // Each line's words are measured once; a replacement measures those it makes.
     if (cursor.blockNumber() == wordsFitBlock_)
         return true;
@@ -263,11 +271,9 @@ bool MemoEdit::canDeferReplacement(const QTextCursor& selection, const QString& 
     const QTextBlock block = document()->findBlock(selection.selectionStart());
     if (!block.contains(selection.selectionEnd()))
         return false;
-    if (!wordWrap()) {
-        const QFontMetricsF metrics(document()->defaultFont(), viewport());
-        QString plain = text;
-        return summedAdvances(plain.remove(u'\t'), metrics) >= 0;
-    }
+    if (!wordWrap())
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() <= LastSimpleChar || c == u'\t'; });
     if (block.blockNumber() != wordsFitBlock_ && !canDeferCursor(QTextCursor(block)))
         return false;
     // The other words of the line fit already: only the words the new text makes are measured,
