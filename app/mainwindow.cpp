@@ -381,6 +381,7 @@ void TMainQuelm95::acceptDroppedFiles() {
 }
 void TMainQuelm95::setPrinterJobTitle() {
     printing_->setJobTitle(ProgramTitle);
+    printing_->setStatusLine([this](const QString& text) { statusLine_->ShowStatusHint(text); });
 }
 void TMainQuelm95::resetBackupCounter() {
     if (backup_)

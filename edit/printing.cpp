@@ -11,7 +11,11 @@
 #include "platform/qtprintsurface.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <utility>
@@ -48,7 +52,37 @@ private:
     bool busy_ = false;
 };
 
+// The first of NAME-2.pdf, NAME-3.pdf, ... beside `taken` that does not exist; a name already
+// numbered counts on from its number.
+QString freeFileName(const QFileInfo& taken) {
+    static const QRegularExpression numbered(QStringLiteral("^(.*)-(\\d+)$"));
+    QString base = taken.completeBaseName();
+    int n = 2;
+    if (const auto match = numbered.match(base); match.hasMatch()) {
+        base = match.captured(1);
+        n = match.captured(2).toInt() + 1;
+    }
+    const QString suffix = taken.suffix().isEmpty() ? QString() : u'.' + taken.suffix();
+    QString candidate;
+    do
+        candidate = taken.dir().filePath(QStringLiteral("%1-%2%3").arg(base).arg(n++).arg(suffix));
+    while (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink());
+    return candidate;
+}
+
 } // namespace
+
+QString jobOutcomeText(const platform::JobOutcome& job) {
+    const QString pages =
+        job.pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(job.pages);
+    const QString where = job.toFile ? QDir::toNativeSeparators(job.destination) : job.destination;
+    QString text =
+        (job.toFile ? QStringLiteral("Printed to %1: %2") : QStringLiteral("Sent to %1: %2"))
+            .arg(where, pages);
+    if (job.held)
+        text += QStringLiteral(" (the printer is stopped)");
+    return text;
+}
 
 Printing::Printing(PrintHost host, SurfaceFactory surfaces)
     : host_(std::move(host)), surfaces_(std::move(surfaces)) {
@@ -115,10 +149,15 @@ void Printing::PrintFormatted(bool ShowDialog) {
     int copies = 1;
     int first = 1;
     int last = 0;
+    // A file the print dialog named was confirmed there, also when it exists.
+    keptFile_.clear();
+    if (!ShowDialog)
+        keepExistingFile();
     if (ShowDialog) {
         device.setCopyCount(1);
         if (!host_.dialogs.print(device, false))
             return;
+        keepSetupPaper(device);
         copies = std::max(1, device.copyCount());
         // The dialog offers Pages from/to on some systems; the pages keep their numbers of m.
         if (device.printRange() == QPrinter::PageRange && device.fromPage() > 0) {
@@ -191,8 +230,10 @@ void Printing::report(RunEnd end, platform::PrintSurface& surface) {
     if (abortPrint_)
         abortPrint_->setJobOpen(false);
     showProgress(false);
-    if (end == RunEnd::Done)
+    if (end == RunEnd::Done) {
+        tellOutcome(surface);
         return;
+    }
     host_.events.processPending();
     if (end == RunEnd::Aborted) {
         abortedByUser_ = true;
@@ -221,7 +262,9 @@ void Printing::PrintPreview() {
         host_.prompts.message(MessageKind::Information, NoTextToPrintMessage, Buttons::Ok);
         return;
     }
-    host_.dialogs.printPreview(printer(), [this](QPrinter& shown) { renderPreview(shown); });
+    // Print in the preview is Print, with its dialog, copies, progress and questions.
+    if (host_.dialogs.printPreview(printer(), [this](QPrinter& shown) { renderPreview(shown); }))
+        PrintFormatted(true);
 }
 
 // The pages of one copy, as PrintFormatted draws them, on the preview's printer.
@@ -244,6 +287,7 @@ void Printing::PrintQuick() {
     if (host_.prompts.message(MessageKind::Confirmation, PrintQuickQuestion, Buttons::OkCancel) !=
         Answer::Ok)
         return;
+    keepExistingFile();
     const auto surface = this->surface(printer());
     // The screen's colour, except that white text would leave the pages blank.
     surface->setFont(host_.memo.font(), printColor(textColor(host_.memo), false));
@@ -251,7 +295,9 @@ void Printing::PrintQuick() {
     if (!printQuick(host_.memo.toPlainText(), *surface, jobTitle_)) {
         busy.lift();
         showPrinterError(*surface);
+        return;
     }
+    tellOutcome(*surface);
 }
 
 void Printing::PrintSelected() {
@@ -264,6 +310,7 @@ void Printing::PrintSelected() {
     if (host_.prompts.message(MessageKind::Confirmation, PrintSelectedQuestion,
                               Buttons::OkCancel) != Answer::Ok)
         return;
+    keepExistingFile();
     const auto surface = this->surface(printer());
     TextLineDevice device(*surface);
     if (!device.open(jobTitle_)) {
@@ -280,6 +327,7 @@ void Printing::PrintSelected() {
     const int start = host_.memo.selection().start;
     host_.memo.setSelection(start, start);
     host_.updateSpeedButtons();
+    tellOutcome(*surface);
 }
 
 void Printing::EjectPage() {
@@ -288,15 +336,58 @@ void Printing::EjectPage() {
     // A PDF file has no paper to feed out: an empty job would only replace the pages printed.
     if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
         return;
+    keptFile_.clear();
     const auto surface = this->surface(printer());
-    if (!surface->beginJob(jobTitle_) || !surface->endJob())
+    if (!surface->beginJob(jobTitle_) || !surface->endJob()) {
         showPrinterError(*surface);
+        return;
+    }
+    tellOutcome(*surface);
 }
 
 void Printing::PrintSetup() {
     if (running_)
         return;
-    host_.dialogs.printerSetup(printer());
+    if (!host_.dialogs.printerSetup(printer()))
+        return;
+    setupPaper_ = printer().pageLayout().pageSize();
+    setupPrinter_ = printer().printerName();
+}
+
+// The print dialog of a queue with a driver comes back with the driver's default paper, whatever
+// the printer had: on the printer of Print Setup, that paper is not the user's choice.
+void Printing::keepSetupPaper(QPrinter& device) const {
+    if (!setupPaper_.isValid() || device.printerName() != setupPrinter_ ||
+        device.outputFormat() != QPrinter::NativeFormat)
+        return;
+    const QPageSize now = device.pageLayout().pageSize();
+    if (now.isEquivalentTo(setupPaper_) ||
+        !now.isEquivalentTo(QPrinterInfo::printerInfo(setupPrinter_).defaultPageSize()))
+        return;
+    device.setPageSize(setupPaper_);
+}
+
+void Printing::keepExistingFile() {
+    keptFile_.clear();
+    QPrinter& device = printer();
+    if (device.outputFormat() != QPrinter::PdfFormat || device.outputFileName().isEmpty())
+        return;
+    // A device or a pipe named as the output takes every job, as a printer does.
+    const QFileInfo taken(device.outputFileName());
+    if (!taken.isFile() && !taken.isSymLink())
+        return;
+    device.setOutputFileName(freeFileName(taken));
+    keptFile_ = taken.fileName();
+}
+
+void Printing::tellOutcome(const platform::PrintSurface& surface) {
+    const platform::JobOutcome job = surface.lastJob();
+    if (!statusLine_ || job.destination.isEmpty())
+        return;
+    QString text = jobOutcomeText(job);
+    if (!keptFile_.isEmpty())
+        text += QStringLiteral(" (%1 already exists)").arg(keptFile_);
+    statusLine_(text);
 }
 
 void Printing::showPrinterError(const platform::PrintSurface& surface) {

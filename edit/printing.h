@@ -2,6 +2,7 @@
 
 #include "edit/printplan.h"
 
+#include <QPageSize>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -10,6 +11,7 @@
 class QPrinter;
 
 namespace platform {
+struct JobOutcome;
 class Dialogs;
 class EventPump;
 class MemoEdit;
@@ -32,6 +34,10 @@ inline const QString PrintQuickQuestion =
 inline const QString NoSelectionMessage = QStringLiteral("No text has been selected.");
 inline const QString PrintSelectedQuestion =
     QStringLiteral("Ready to print highlighted text without formatting?");
+
+// The status line's words for where a job went: "Sent to QPDF: 211 pages", with "(the printer is
+// stopped)" when the queue holds it, or "Printed to FILE: 3 pages".
+QString jobOutcomeText(const platform::JobOutcome& job);
 
 // What printing reads of the window when it runs.
 struct PrintHost {
@@ -63,6 +69,8 @@ public:
     // The progress dialog (not owned), made after the window; without it nothing can cancel.
     void setAbortPrint(TAbortPrint* dialog);
     void setJobTitle(const QString& title) { jobTitle_ = title; }
+    // Where printing says where each job went.
+    void setStatusLine(std::function<void(const QString&)> show) { statusLine_ = std::move(show); }
     // Made on first use: asking the system for its printers can take a moment.
     QPrinter& printer();
     bool abortedByUser() const { return abortedByUser_; }
@@ -92,6 +100,10 @@ private:
     void showProgress(bool shown);
     bool progressCancelled() const;
     void report(RunEnd end, platform::PrintSurface& surface);
+    // Before a job no dialog confirmed: a PDF file that exists is kept, the job gets a new name.
+    void keepExistingFile();
+    void tellOutcome(const platform::PrintSurface& surface);
+    void keepSetupPaper(QPrinter& device) const;
     void setTextFont(platform::PrintSurface& surface, bool colourRule) const;
     void showPrinterError(const platform::PrintSurface& surface);
 
@@ -100,6 +112,12 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPointer<TAbortPrint> abortPrint_;
     QString jobTitle_;
+    std::function<void(const QString&)> statusLine_;
+    // The paper confirmed in Print Setup, and for which printer.
+    QPageSize setupPaper_;
+    QString setupPrinter_;
+    // The file name keepExistingFile moved away from, for the status line.
+    QString keptFile_;
     bool abortedByUser_ = false;
     bool running_ = false;
 };

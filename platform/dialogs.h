@@ -53,7 +53,8 @@ public:
     virtual bool print(QPrinter& printer, bool selectionOnly) = 0;
     virtual bool printerSetup(QPrinter& printer) = 0;
     // Shows the pages that `paint` draws on the printer it is given, until the user closes it.
-    virtual void printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
+    // True when it was closed by its Print button: the caller prints, as Print would.
+    virtual bool printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 } // namespace platform

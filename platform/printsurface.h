@@ -10,6 +10,15 @@ namespace platform {
 
 enum class PageOrientation { Portrait, Landscape };
 
+// Where the last job that ended went: a printer's queue or a file.
+struct JobOutcome {
+    QString destination;
+    bool toFile = false;
+    int pages = 0;
+    // The queue took the job but is stopped: it waits there.
+    bool held = false;
+};
+
 // A printer as the printing commands see it: the printable area in device pixels, one font at a
 // time, and a job of pages that text is drawn on. Positions are device pixels from the printable
 // area's top-left corner; a text is drawn with its top-left corner at the point given.
@@ -39,6 +48,8 @@ public:
     virtual bool jobOpen() const = 0;
     virtual void drawText(QPoint topLeft, const QString& text) = 0;
     virtual QString lastError() const = 0;
+    // Empty until a job ended well.
+    virtual JobOutcome lastJob() const { return {}; }
 };
 
 } // namespace platform

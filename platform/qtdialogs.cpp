@@ -4,6 +4,9 @@
 #include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -77,13 +80,29 @@ bool QtDialogs::printerSetup(QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+bool QtDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
     QPrintPreviewDialog dialog(&printer, parent_);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* shown) { paint(*shown); });
+    // The preview's own Print would print its pages once, with no copies, progress or questions;
+    // its button (and Ctrl+P, as in the window) closes the preview instead and the caller prints
+    // as Print does.
+    bool printAsked = false;
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() != printText)
+            continue;
+        QObject::disconnect(action, nullptr, &dialog, nullptr);
+        action->setShortcut(QKeySequence::Print);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printAsked] {
+            printAsked = true;
+            dialog.accept();
+        });
+    }
     if (const QScreen* screen = dialog.screen())
         dialog.resize(QSize(900, 1000).boundedTo(screen->availableSize() * 0.9));
     dialog.exec();
+    return printAsked;
 }
 
 } // namespace platform

@@ -21,7 +21,7 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool print(QPrinter& printer, bool selectionOnly) override;
     bool printerSetup(QPrinter& printer) override;
-    void printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
+    bool printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -4,12 +4,16 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <memory>
 
 class QPrinter;
+class QTemporaryFile;
 
 namespace platform {
 
-// The print surface of a QPrinter: a system printer, a PDF file or a print preview.
+// The print surface of a QPrinter: a system printer, a PDF file or a print preview. A job for a
+// CUPS queue is drawn into a PDF file of its own and handed to the queue when it ends, so that an
+// aborted job never reaches the queue and a refused one fails with the scheduler's reason.
 class QtPrintSurface : public PrintSurface {
 public:
     // `printer` (not owned) must outlive the surface; its settings are read when asked, so a
@@ -33,9 +37,16 @@ public:
     bool jobOpen() const override { return painter_.isActive(); }
     void drawText(QPoint topLeft, const QString& text) override;
     QString lastError() const override { return error_; }
+    JobOutcome lastJob() const override { return lastJob_; }
 
 private:
-    bool fail(const QString& what);
+    bool spoolsToQueue() const;
+    bool beginSpool(const QString& title);
+    bool endSpool(bool ended);
+    void dropSpool();
+    QPrinter& target() const;
+    // `what` names the printer or file as %1; `detail` follows it as it is.
+    bool fail(const QString& what, const QString& detail = {});
     bool writesPdf() const;
     bool writesPdfFile() const;
     bool pdfComplete() const;
@@ -47,6 +58,10 @@ private:
     QColor color_ = Qt::black;
     QFontMetrics metrics_;
     QString error_;
+    JobOutcome lastJob_;
+    int pages_ = 0;
+    std::unique_ptr<QTemporaryFile> spoolFile_;
+    std::unique_ptr<QPrinter> spool_;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/qtprompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
 namespace platform {
@@ -106,9 +107,14 @@ Answer QtPrompts::run(QMessageBox& box, Buttons buttons) {
     // The window manager hands activation to the box's parent, the main window; the user goes
     // on in the window the box interrupted, the Find or spelling dialog say.
     const QPointer<QWidget> interrupted = QApplication::activeWindow();
+    // A button (also Escape, which clicks No) answers; the title bar's close button does not.
+    bool answered = false;
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&answered] { answered = true; });
     box.exec();
     if (interrupted && interrupted->isVisible() && interrupted != QApplication::activeWindow())
         interrupted->activateWindow();
+    if (!answered && buttons == Buttons::YesNo)
+        return Answer::Closed;
     QAbstractButton* clicked = box.clickedButton();
     if (!clicked)
         return escapeAnswer(buttons);

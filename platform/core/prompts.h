@@ -7,7 +7,8 @@ namespace platform {
 
 enum class MessageKind { Warning, Information, Confirmation, Error };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+// Closed: a Yes/No box closed by its title bar's close button, which answers neither.
+enum class Answer { Ok, Cancel, Yes, No, Closed };
 
 // Modal message boxes. The first button is the default; Escape answers Cancel, or No where there
 // is no Cancel, or OK in an OK box. Tests use a scripted double that asserts every box.

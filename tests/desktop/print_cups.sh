@@ -88,14 +88,7 @@ cancel)
     xdotool key Return
     # The job is handed over or dropped before the box saying it was aborted shows.
     activate_window '^Information$'
-    jobs=$(cups_jobs Capture)
-    if [ -n "$jobs" ]; then
-        cups_wait_done Capture
-        job=$(cups_captured | sed -n 1p)
-        echo "KNOWN FAULT: a cancelled job still reaches the queue:" \
-            "$(lpstat -W all -o Capture), $(pdfinfo "$job" | sed -n 's/^Pages: *//p') pages printed"
-        exit 1
-    fi
+    [ -z "$(cups_jobs Capture)" ] || fail "a cancelled job reached the queue: $(lpstat -W all -o Capture)"
     xdotool key Return
     echo "Cancel left no job in the queue"
     ;;

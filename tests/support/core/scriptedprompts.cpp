@@ -46,6 +46,8 @@ QString toString(Answer answer) {
         return "Yes";
     case Answer::No:
         return "No";
+    case Answer::Closed:
+        return "Closed";
     }
     return "?";
 }

@@ -79,8 +79,10 @@ ScriptedDialogs& ScriptedDialogs::expectPrinterSetup(bool accepted,
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectPrintPreview() {
-    expected_.push_back(Expectation{Kind::PrintPreview});
+ScriptedDialogs& ScriptedDialogs::expectPrintPreview(bool print) {
+    Expectation e{Kind::PrintPreview};
+    e.accepted = print;
+    expected_.push_back(std::move(e));
     return *this;
 }
 
@@ -153,9 +155,12 @@ bool ScriptedDialogs::printerSetup(QPrinter& printer) {
     return e->accepted;
 }
 
-void ScriptedDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
-    if (take(Kind::PrintPreview))
-        paint(printer);
+bool ScriptedDialogs::printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    const auto e = take(Kind::PrintPreview);
+    if (!e)
+        return false;
+    paint(printer);
+    return e->accepted;
 }
 
 void ScriptedDialogs::verify() {

@@ -31,8 +31,9 @@ public:
     ScriptedDialogs& expectPrint(bool accepted, std::function<void(QPrinter&)> configure = {});
     ScriptedDialogs& expectPrinterSetup(bool accepted,
                                         std::function<void(QPrinter&)> configure = {});
-    // The preview paints its pages once, on the printer it was given.
-    ScriptedDialogs& expectPrintPreview();
+    // The preview paints its pages once, on the printer it was given; `print`: then its Print
+    // button closes it.
+    ScriptedDialogs& expectPrintPreview(bool print = false);
 
     std::optional<platform::FileChoice> openFile(const platform::OpenFileRequest& request) override;
     std::optional<platform::FileChoice> saveFile(const platform::SaveFileRequest& request) override;
@@ -42,7 +43,7 @@ public:
     std::optional<QColor> chooseColor(const QColor& initial) override;
     bool print(QPrinter& printer, bool selectionOnly) override;
     bool printerSetup(QPrinter& printer) override;
-    void printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
+    bool printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
     int pending() const { return int(expected_.size()); }
     // Fails the test for every expected dialog that never came, then forgets them.
