@@ -240,9 +240,9 @@ TEST_P(WideLines, questionSequence) {
 const WideCase wideCases[] = {
     {"YesStopsBeforeAnythingIsSent", {Answer::Yes}, false},
     {"NoAtTheFirstStopsAsking", {Answer::No}, true},
-    {"ClosingTheBoxAsksAgainAtTheNextWideLine", {Answer::Cancel, Answer::No}, true},
-    {"ClosingEveryBoxPrints", {Answer::Cancel, Answer::Cancel, Answer::Cancel}, true},
-    {"YesAfterClosingStops", {Answer::Cancel, Answer::Yes}, false},
+    {"ClosingTheBoxAsksAgainAtTheNextWideLine", {Answer::Closed, Answer::No}, true},
+    {"ClosingEveryBoxPrints", {Answer::Closed, Answer::Closed, Answer::Closed}, true},
+    {"YesAfterClosingStops", {Answer::Closed, Answer::Yes}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Printing, WideLines, testing::ValuesIn(wideCases),
@@ -276,6 +276,21 @@ TEST_F(PrintingTest, previewShowsThePagesPrintWouldPrint) {
     printing->PrintPreview();
     ASSERT_EQ(surface->jobs().size(), 2u);
     EXPECT_EQ(surface->jobs()[1], surface->jobs()[0]);
+}
+
+TEST_F(PrintingTest, printInThePreviewIsPrintWithItsCopiesProgressAndQuestion) {
+    const QString wide(256, QLatin1Char('w'));
+    memo.setPlainText(numberedText(120) + QStringLiteral("\n") + wide);
+    dialogs.expectPrintPreview(true);
+    prompts.expect(MessageKind::Warning, edit::WideLinesMessage, Buttons::YesNo, Answer::No);
+    dialogs.expectPrint(true, [](QPrinter& p) { p.setCopyCount(2); });
+    bool progressShown = false;
+    events.onPump = [&] { progressShown = progressShown || abortPrint.isVisible(); };
+    printing->PrintPreview();
+    dialogs.verify();
+    ASSERT_EQ(surface->jobs().size(), 2u) << "the preview's pages, then the job";
+    EXPECT_EQ(surface->jobs()[1].size(), 2 * surface->jobs()[0].size()) << "two copies";
+    EXPECT_TRUE(progressShown);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/qtprintsurface.h"
 #include "printing_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
@@ -243,3 +244,49 @@ TEST_F(PrintingTest, ejectPageLeavesThePdfFileOfTheLastPrintAlone) {
 }
 
 } // namespace
+
+TEST_F(PrintingTest, aPrintWithoutTheDialogKeepsAnExistingFileAndSaysWhereItWent) {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("Quelm97.pdf"));
+    QFile earlier(first);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("kept");
+    earlier.close();
+    printing = std::make_unique<edit::Printing>(
+        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
+                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing->setAbortPrint(&abortPrint);
+    QString status;
+    printing->setStatusLine([&status](const QString& text) { status = text; });
+    printing->printer().setOutputFormat(QPrinter::PdfFormat);
+    printing->printer().setOutputFileName(first);
+    memo.setPlainText(numberedText(3));
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+        const char* written;
+        // The name the printer had, which existed.
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"toolbar Print", [&] { printing->PrintFormatted(false); }, "Quelm97-2.pdf", "Quelm97.pdf"},
+        {"Print Quick",
+         [&] {
+             prompts.expect(platform::MessageKind::Confirmation, edit::PrintQuickQuestion,
+                            platform::Buttons::OkCancel, platform::Answer::Ok);
+             printing->PrintQuick();
+         },
+         "Quelm97-3.pdf", "Quelm97-2.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        c.run();
+        prompts.verify();
+        const QString written = dir.filePath(QString::fromLatin1(c.written));
+        EXPECT_TRUE(QFileInfo(written).size() > 0);
+        EXPECT_EQ(status, QStringLiteral("Printed to %1: 1 page (%2 already exists)")
+                              .arg(QDir::toNativeSeparators(written), QString::fromLatin1(c.kept)));
+    }
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "kept");
+}
