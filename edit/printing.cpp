@@ -149,11 +149,11 @@ void Printing::PrintFormatted(bool ShowDialog) {
     int copies = 1;
     int first = 1;
     int last = 0;
-    // A file the print dialog named was confirmed there, also when it exists.
-    keptFile_.clear();
-    if (!ShowDialog)
+    if (!ShowDialog) {
         keepExistingFile();
-    if (ShowDialog) {
+    } else {
+        // A file the print dialog names was confirmed there, also when it exists.
+        keptFile_.clear();
         device.setCopyCount(1);
         if (!host_.dialogs.print(device, false))
             return;
