@@ -1,5 +1,6 @@
 #include "app/keptcopy.h"
 
+#include "app/privatefolder.h"
 #include "app/textfile.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ QString keepReplacedText(const QString& folder, const RecoveryRecord& record) {
     QString path = stem + QStringLiteral(".kept");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = stem + QStringLiteral("-%1.kept").arg(n);
+    // Private before the text is in it: a write that replaces a file keeps its mode.
+    createPrivateFile(path);
     writeFileBytes(path, encodeRecovery(record), platform::WriteTarget::Backup);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
