@@ -2,6 +2,7 @@
 
 #include "app/version.h"
 #include "platform/core/inisettingsbackend.h"
+#include "platform/windowsystem.h"
 
 #include <QDir>
 #include <QFrame>
@@ -120,7 +121,8 @@ void TAbtQuelm95::keyPressEvent(QKeyEvent* event) {
 }
 
 void TAbtQuelm95::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && platform::windowRules().placesWindows) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }

@@ -28,6 +28,7 @@
 #include "edit/statusline.h"
 #include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
+#include "platform/windowsystem.h"
 #include "spell/ui/asyoutype.h"
 #include "spell/ui/spell32.h"
 
@@ -194,7 +195,9 @@ void TMainQuelm95::placeFirstWindow(bool centred) {
         areas.append(screen->availableGeometry());
     place = placeOnScreens(place, areas, style()->pixelMetric(QStyle::PM_TitleBarHeight));
     resize(place.width, place.height);
-    move(place.left, place.top);
+    // Where the compositor places windows (Wayland) the stored place is left to it.
+    if (platform::windowRules().placesWindows)
+        move(place.left, place.top);
 }
 
 void TMainQuelm95::applySettings() {

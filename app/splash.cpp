@@ -3,6 +3,7 @@
 #include "app/glyphs.h"
 #include "app/program.h"
 #include "platform/core/eventpump.h"
+#include "platform/windowsystem.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,7 +34,8 @@ TSplash::TSplash(QWidget* parent)
     p.setColor(QPalette::WindowText, Qt::black);
     text->setPalette(p);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && platform::windowRules().placesWindows)
         move(screen->geometry().center() - rect().center());
     FormCreate();
 }

@@ -1,5 +1,7 @@
 #include "platform/qtprompts.h"
 
+#include "platform/windowsystem.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 
@@ -92,15 +94,26 @@ Answer answerFor(QMessageBox::StandardButton button) {
 }
 
 Answer QtPrompts::message(MessageKind kind, const QString& text, Buttons buttons) {
-    return run(*buildMessageBox(kind, text, buttons, parent_), buttons);
+    return run(*buildMessageBox(kind, text, buttons, boxParent()), buttons);
 }
 
 Answer QtPrompts::messageAt(MessageKind kind, const QString& text, Buttons buttons,
                             QPoint topLeft) {
-    const auto box = buildMessageBox(kind, text, buttons, parent_);
+    const auto box = buildMessageBox(kind, text, buttons, boxParent());
     // Moved before it is shown, the box keeps this place instead of centring on its parent.
-    box->move(topLeft);
+    if (windowRules().placesWindows)
+        box->move(topLeft);
     return run(*box, buttons);
+}
+
+// Where the program may not activate its windows (Wayland), the box belongs to the window it
+// interrupts, the Find or spelling dialog say: the compositor keeps it above that window and
+// hands the focus back to it when the box closes.
+QWidget* QtPrompts::boxParent() const {
+    QWidget* active = QApplication::activeWindow();
+    if (!windowRules().activatesWindows && active && active->isVisible())
+        return active;
+    return parent_;
 }
 
 Answer QtPrompts::run(QMessageBox& box, Buttons buttons) {
@@ -111,7 +124,8 @@ Answer QtPrompts::run(QMessageBox& box, Buttons buttons) {
     bool answered = false;
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&answered] { answered = true; });
     box.exec();
-    if (interrupted && interrupted->isVisible() && interrupted != QApplication::activeWindow())
+    if (windowRules().activatesWindows && interrupted && interrupted->isVisible() &&
+        interrupted != QApplication::activeWindow())
         interrupted->activateWindow();
     if (!answered && buttons == Buttons::YesNo)
         return Answer::Closed;

@@ -25,6 +25,7 @@ public:
                      QPoint topLeft) override;
 
 private:
+    QWidget* boxParent() const;
     static Answer run(QMessageBox& box, Buttons buttons);
 
     QPointer<QWidget> parent_;

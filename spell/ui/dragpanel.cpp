@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 TDragPanel::TDragPanel(QWidget* parent) : QFrame(parent) {
     setCursor(Qt::SizeAllCursor);
@@ -24,6 +25,12 @@ void TDragPanel::moveOnScreen(QWidget* window, QPoint topLeft) {
 void TDragPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QFrame::mousePressEvent(event);
+        return;
+    }
+    // The window system moves the window where it can (X11 and Wayland, which lets no client
+    // place its windows); only where it cannot is the window moved here, pointer move by move.
+    if (QWindow* handle = window()->windowHandle(); handle && handle->startSystemMove()) {
+        event->accept();
         return;
     }
     grab_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();

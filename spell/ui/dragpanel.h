@@ -4,8 +4,8 @@
 #include <QPoint>
 #include <optional>
 
-// A panel that moves its window when dragged, for a window without a title bar. The window
-// stays wholly on the screen it is on.
+// A panel that moves its window when dragged, for a window without a title bar: the window
+// system moves it where it can; elsewhere the panel does, keeping it wholly on its screen.
 class TDragPanel : public QFrame {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "spell/ui/w96spell.h"
 
+#include "platform/windowsystem.h"
 #include "spell/ui/dialogparts.h"
 #include "spell/ui/dragpanel.h"
 #include "spell/ui/enteredit.h"
@@ -189,6 +190,8 @@ void TW96SpellDlg::applyStyleLabels() {
 
 void TW96SpellDlg::showEvent(QShowEvent* event) {
     TAbsSpellDialog::showEvent(event);
-    // Without a title bar a window off the screen could not be brought back.
-    TDragPanel::moveOnScreen(this, pos());
+    // Without a title bar a window off the screen could not be brought back. Where the
+    // compositor places windows it keeps them on the screen itself.
+    if (platform::windowRules().placesWindows)
+        TDragPanel::moveOnScreen(this, pos());
 }

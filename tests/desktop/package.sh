@@ -25,7 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quelm97 ] && [ "$(field Version)" = "$version" ] ||
     { echo "control names $(field Package) $(field Version)"; exit 1; }
 depends=$(field Depends)
-for needed in libc6 libqt6widgets6 libqt6printsupport6 fonts-liberation2 xdg-utils; do
+for needed in libc6 libqt6widgets6 libqt6printsupport6 fonts-liberation2 xdg-utils qt6-wayland; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || { echo "Depends lacks $needed: $depends"; exit 1; }
 done
 
