@@ -17,12 +17,40 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 using namespace app;
 
-int main(int argc, char** argv) {
+namespace {
+
+// The arguments without the program's name. Windows hands argv over in the ANSI code page, which
+// cannot spell every file name; its own UTF-16 command line can.
+QStringList programArguments(int argc, char** argv) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i)
+            arguments.append(QString::fromWCharArray(wide[i]));
+        LocalFree(wide);
+    }
+#else
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+#endif
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QStringList arguments = programArguments(argc, argv);
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
         const QString text =
