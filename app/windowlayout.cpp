@@ -99,6 +99,12 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     SwitchMemo = new QPlainTextEdit(textArea);
     SwitchMemo->setObjectName(QStringLiteral("SwitchMemo"));
     SwitchMemo->setAccessibleName(QStringLiteral("Text area"));
+    // Shown only while MainMemo is hidden, so that a screen reader never finds an empty second
+    // text under the real one.
+    QSizePolicy kept = SwitchMemo->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    SwitchMemo->setSizePolicy(kept);
+    SwitchMemo->hide();
     SwitchMemo->setReadOnly(true);
     SwitchMemo->setFocusPolicy(Qt::NoFocus);
     SwitchMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -114,6 +120,7 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     stack->addWidget(SwitchMemo, 0, 0);
     stack->addWidget(MainMemo, 0, 0);
     MainMemo->raise();
+    MainMemo->installEventFilter(this);
     column->addWidget(textArea, 1);
 
     pnlStatusBar = new QFrame(client);
@@ -127,7 +134,7 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
 
     lblStatusBar = new QLabel(pnlStatusBar);
     lblStatusBar->setObjectName(QStringLiteral("lblStatusBar"));
-    lblStatusBar->setAccessibleName(QStringLiteral("Status line"));
+    lblStatusBar->setAccessibleDescription(QStringLiteral("Status line"));
     lblStatusBar->setTextFormat(Qt::PlainText);
     lblStatusBar->setMouseTracking(true);
     lblStatusBar->setGeometry(3, 3, 400, lblStatusBar->sizeHint().height());
@@ -135,14 +142,14 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     pnlDateTime = loweredPanel(QStringLiteral("pnlDateTime"), pnlStatusBar);
     pnlDateTime->setAlignment(Qt::AlignCenter);
     pnlDateTime->setToolTip(QStringLiteral("Date & Time"));
-    pnlDateTime->setAccessibleName(QStringLiteral("Date & Time"));
+    pnlDateTime->setAccessibleDescription(QStringLiteral("Date & Time"));
     pnlDateTime->setGeometry(505, 4, 130, 19);
 
     pnlChars = loweredPanel(QStringLiteral("pnlChars"), client);
     pnlChars->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pnlChars->setMargin(1);
     pnlChars->setToolTip(QStringLiteral("Char Count"));
-    pnlChars->setAccessibleName(QStringLiteral("Char Count"));
+    pnlChars->setAccessibleDescription(QStringLiteral("Char Count"));
     pnlChars->setGeometry(600, 10, 58, 18);
     // The longest count the text can reach, seven digits and the space.
     fitPanel(pnlChars, widestOf(pnlChars, {QStringLiteral("1000000 ")}));
@@ -198,6 +205,8 @@ void WindowLayout::placeRightAlignedPanels() {
 bool WindowLayout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize)
         placeRightAlignedPanels();
+    if (watched == MainMemo && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        SwitchMemo->setVisible(MainMemo->isHidden());
     return QObject::eventFilter(watched, event);
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/core/clipboard.h"
 #include "platform/editcontroltext.h"
+#include "platform/memoaccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextDocumentLayout>
@@ -29,6 +31,8 @@ QString clipboardLineBreak() {
 
 MemoEdit::MemoEdit(bool plainMemo, QWidget* parent)
     : QPlainTextEdit(parent), plainMemo_(plainMemo) {
+    static const bool accessible = (QAccessible::installFactory(memoAccessible), true);
+    Q_UNUSED(accessible);
     setTabChangesFocus(false);
     viewport()->setMouseTracking(true);
     // The strip left free by the text indent shows the text's background, not the window's.

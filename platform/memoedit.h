@@ -58,6 +58,11 @@ public:
 
     int findText(const QString& what, int from, int to, FindOptions options) const override;
 
+    // Where `block` is drawn in the viewport.
+    QRectF blockPlace(const QTextBlock& block) const {
+        return blockBoundingGeometry(block).translated(contentOffset());
+    }
+
     // Display lines: with word wrap on, a wrapped paragraph has several.
     int lineCount() const override;
     int lineFromChar(int pos) const override;

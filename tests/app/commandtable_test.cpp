@@ -281,9 +281,12 @@ TEST_F(MainWindowTest, ControlsCarryNamesHintsAndTimers) {
     EXPECT_TRUE(l.SwitchMemo->toPlainText().isEmpty());
     EXPECT_EQ(l.MainMemo->geometry(), l.SwitchMemo->geometry());
     for (QWidget* control :
-         std::initializer_list<QWidget*>{l.pnlSpeedBar, l.pnlChars, l.SwitchMemo, l.MainMemo,
-                                         l.pnlStatusBar, l.lblStatusBar, l.pnlDateTime})
+         std::initializer_list<QWidget*>{l.pnlSpeedBar, l.SwitchMemo, l.MainMemo, l.pnlStatusBar})
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    // The panels' text is their accessible name, so that a screen reader hears it change.
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{l.pnlChars, l.lblStatusBar, l.pnlDateTime})
+        EXPECT_FALSE(panel->accessibleDescription().isEmpty()) << panel->objectName().toStdString();
 
     struct TimerRow {
         const char* name;
