@@ -4,6 +4,7 @@
 #include "app/glyphs.h"
 #include "app/systemwording.h"
 #include "app/windowlayout.h"
+#include "platform/commandaccessible.h"
 #include "platform/memoedit.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ Commands::Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar) {
     int n = 0;
     for (const ButtonDef& def : toolbarTable()) {
         auto* b = new QToolButton(toolbar);
+        platform::pressLaterWhenAccessed(b);
         const QString name = QString::fromUtf8(def.name);
         const HintParts hint = splitHint(QString::fromUtf8(def.hint));
         b->setObjectName(name);
@@ -107,6 +109,7 @@ void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> it
             continue;
         }
         auto* a = new QAction(QString::fromUtf8(def.caption), owner);
+        platform::triggerLaterWhenAccessed(a);
         a->setObjectName(QString::fromUtf8(def.name));
         if (*def.shortcut)
             a->setShortcut(QKeySequence(QString::fromUtf8(def.shortcut)));

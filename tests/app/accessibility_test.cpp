@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFile>
 #include <QLabel>
 #include <QToolButton>
 
@@ -125,6 +126,43 @@ TEST_F(AccessibilityTest, TheTextReportsContentCaretAndCharacterPlaces) {
     }
     EXPECT_GT(text->characterRect(13).top(), text->characterRect(6).top());
     EXPECT_GT(text->characterRect(6).top(), text->characterRect(0).top());
+}
+
+} // namespace
+
+namespace {
+
+// Spell Check chosen through the accessibility bus, from the menu or the toolbar: the call
+// returns at once and the check runs from the event loop, its question waiting as it does for
+// the keyboard.
+TEST_F(AccessibilityTest, SpellCheckChosenThroughTheBusReturnsAtOnce) {
+    ASSERT_TRUE(QFile::copy(QUELM_BIN_DIR "/ENGLISH.DCT",
+                            programFolder.filePath(QStringLiteral("ENGLISH.DCT"))));
+    window->MainMemo()->setText(QStringLiteral("the cat sat"));
+    QAction* item = window->commands().item(QStringLiteral("mnuSpellCheck"));
+    QToolButton* button = window->commands().button(QStringLiteral("SpeedButtonSpell"));
+    for (QObject* command : std::initializer_list<QObject*>{item, button}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(command);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), command == item ? "Spell Check..." : "Spell Check");
+        EXPECT_EQ(a->actionInterface()->actionNames(),
+                  QStringList{QAccessibleActionInterface::pressAction()});
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(prompts.log().size(), 0u)
+            << command->metaObject()->className() << " ran the check inside the call";
+        prompts.expect(platform::MessageKind::Information,
+                       QStringLiteral("No errors found. Spell checking complete..."),
+                       platform::Buttons::Ok, platform::Answer::Ok);
+        QCoreApplication::processEvents();
+        prompts.verify();
+        prompts.clearLog();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(item)->role(), QAccessible::MenuItem);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(window->commands().item(QStringLiteral("mnuFont")))
+            ->text(QAccessible::Name),
+        "Font & Forecolor...");
 }
 
 } // namespace
