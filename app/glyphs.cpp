@@ -13,21 +13,37 @@
 
 // Compiled in as XPM: no image plugin is loaded and nothing is decoded at start-up.
 #include "app/glyphs/color.xpm"
+#include "app/glyphs/color@2x.xpm"
 #include "app/glyphs/copy.xpm"
+#include "app/glyphs/copy@2x.xpm"
 #include "app/glyphs/cut.xpm"
+#include "app/glyphs/cut@2x.xpm"
 #include "app/glyphs/date.xpm"
+#include "app/glyphs/date@2x.xpm"
 #include "app/glyphs/find.xpm"
+#include "app/glyphs/find@2x.xpm"
 #include "app/glyphs/font.xpm"
+#include "app/glyphs/font@2x.xpm"
 #include "app/glyphs/help.xpm"
+#include "app/glyphs/help@2x.xpm"
 #include "app/glyphs/new.xpm"
+#include "app/glyphs/new@2x.xpm"
 #include "app/glyphs/open.xpm"
+#include "app/glyphs/open@2x.xpm"
 #include "app/glyphs/paste.xpm"
+#include "app/glyphs/paste@2x.xpm"
 #include "app/glyphs/print.xpm"
+#include "app/glyphs/print@2x.xpm"
 #include "app/glyphs/quelm97.xpm"
+#include "app/glyphs/quelm97@2x.xpm"
 #include "app/glyphs/save.xpm"
+#include "app/glyphs/save@2x.xpm"
 #include "app/glyphs/spell.xpm"
+#include "app/glyphs/spell@2x.xpm"
 #include "app/glyphs/time.xpm"
+#include "app/glyphs/time@2x.xpm"
 #include "app/glyphs/undo.xpm"
+#include "app/glyphs/undo@2x.xpm"
 
 namespace app {
 
@@ -92,21 +108,33 @@ std::optional<QImage> readSimpleXpm(const char* const* xpm) {
     return image;
 }
 
+// A glyph at 1x and at 2x, for screens scaled by two; the icon picks the one that fits.
+struct GlyphPair {
+    Xpm single = nullptr;
+    Xpm twice = nullptr;
+};
+
 QIcon ownGlyph(const QString& glyph) {
-    static const QHash<QString, Xpm> glyphs = {
-        {"color", color_xpm}, {"copy", copy_xpm},   {"cut", cut_xpm},     {"date", date_xpm},
-        {"find", find_xpm},   {"font", font_xpm},   {"help", help_xpm},   {"new", new_xpm},
-        {"open", open_xpm},   {"paste", paste_xpm}, {"print", print_xpm}, {"quelm97", quelm97_xpm},
-        {"save", save_xpm},   {"spell", spell_xpm}, {"time", time_xpm},   {"undo", undo_xpm},
+    static const QHash<QString, GlyphPair> glyphs = {
+        {"color", {color_xpm, color_2x_xpm}}, {"copy", {copy_xpm, copy_2x_xpm}},
+        {"cut", {cut_xpm, cut_2x_xpm}},       {"date", {date_xpm, date_2x_xpm}},
+        {"find", {find_xpm, find_2x_xpm}},    {"font", {font_xpm, font_2x_xpm}},
+        {"help", {help_xpm, help_2x_xpm}},    {"new", {new_xpm, new_2x_xpm}},
+        {"open", {open_xpm, open_2x_xpm}},    {"paste", {paste_xpm, paste_2x_xpm}},
+        {"print", {print_xpm, print_2x_xpm}}, {"quelm97", {quelm97_xpm, quelm97_2x_xpm}},
+        {"save", {save_xpm, save_2x_xpm}},    {"spell", {spell_xpm, spell_2x_xpm}},
+        {"time", {time_xpm, time_2x_xpm}},    {"undo", {undo_xpm, undo_2x_xpm}},
     };
     // Parsed once; every later window shares the pixmaps.
     static QHash<QString, QIcon> made;
     if (const auto it = made.constFind(glyph); it != made.constEnd())
         return *it;
-    const Xpm xpm = glyphs.value(glyph);
-    if (!xpm)
+    const GlyphPair pair = glyphs.value(glyph);
+    if (!pair.single)
         qFatal("No glyph named %s", qPrintable(glyph));
-    return *made.insert(glyph, QIcon(QPixmap::fromImage(readXpm(xpm))));
+    QIcon icon(QPixmap::fromImage(readXpm(pair.single)));
+    icon.addPixmap(QPixmap::fromImage(readXpm(pair.twice)));
+    return *made.insert(glyph, icon);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the hand-drawn glyph sources (*.svg) to the XPM files the program compiles in. XPM needs
+# Renders the hand-drawn glyph sources (*.svg) to the XPM files the program compiles in, at 1x and 2x. XPM needs
 # no image plugin and no decoding at start-up; like the classic toolbar glyphs it has on/off
 # transparency only. Colours are written #RRGGBB (ImageMagick writes X11 names where one fits),
 # the form readXpm reads without Qt's slower general parse. Needs ImageMagick and the X11
@@ -7,10 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 rgb=/usr/share/X11/rgb.txt
+# Each glyph twice: at 96 dpi (NAME.xpm) and at twice that for screens scaled by two (NAME@2x.xpm).
 for svg in *.svg; do
+  for scale in 1 2; do
     name=${svg%.svg}
-    convert -background none -density 96 "$svg" -channel A -threshold 50% +channel -depth 8 "xpm:-" |
-        sed -e "1,/^static/s/^static .*\[\] = {/static const char* const ${name}_xpm[] = {/" |
+    file=$name variable=$name
+    [ "$scale" = 2 ] && file=$name@2x variable=${name}_2x
+    convert -background none -density $((96 * scale)) "$svg" -channel A -threshold 50% +channel -depth 8 "xpm:-" |
+        sed -e "1,/^static/s/^static .*\[\] = {/static const char* const ${variable}_xpm[] = {/" |
         awk -v rgb="$rgb" '
             BEGIN {
                 while ((getline line < rgb) > 0) {
@@ -28,5 +32,6 @@ for svg in *.svg; do
                     sub("c " colour "\"", "c " hex[tolower(colour)] "\"")
                 }
             }
-            { print }' > "$name.xpm"
+            { print }' > "$file.xpm"
+  done
 done
