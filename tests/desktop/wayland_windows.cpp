@@ -126,10 +126,10 @@ protected:
         return nullptr;
     }
     // Runs `command`, which holds its own loop while the window `find` gives is up (a modal box,
-    // a question of the spell check); once that window shows, `check` runs inside that loop and
-    // must close it.
-    static void whileShown(QAction* command, const std::function<QWidget*()>& find,
-                           const std::function<void(QWidget*)>& check) {
+    // a question of the spell check); once that window shows, it is checked as `name` inside
+    // that loop, and `close` ends the command, also when the check failed.
+    void whileShown(QAction* command, const std::function<QWidget*()>& find, const QString& name,
+                    const std::function<void()>& close) {
         QTimer poll;
         poll.setInterval(20);
         const QDeadlineTimer deadline(30000);
@@ -138,7 +138,8 @@ protected:
             if ((!shown || !shown->isVisible()) && !deadline.hasExpired())
                 return;
             poll.stop();
-            check(shown);
+            expectShown(shown, name);
+            close();
         });
         poll.start();
         command->trigger();
@@ -184,9 +185,8 @@ TEST_F(WaylandWindowsTest, EveryWindowShowsUnderTheCompositor) {
     expectShown(count, QStringLiteral("wordcount"));
     count->close();
 
-    whileShown(item("mnuAbout"), &QApplication::activeModalWidget, [this](QWidget* about) {
-        expectShown(about, QStringLiteral("about"));
-        if (about)
+    whileShown(item("mnuAbout"), &QApplication::activeModalWidget, QStringLiteral("about"), [] {
+        if (QWidget* about = QApplication::activeModalWidget())
             about->close();
     });
 
@@ -207,11 +207,8 @@ TEST_F(WaylandWindowsTest, EveryWindowShowsUnderTheCompositor) {
         item(s.style)->trigger();
         item(s.language)->trigger();
         window->MainMemo()->setSelection(0, 0);
-        whileShown(item("mnuSpellCheck"), &spellDialog, [this, &s](QWidget* dialog) {
-            expectShown(dialog, QString::fromLatin1(s.shot));
-            if (dialog)
-                static_cast<TAbsSpellDialog*>(dialog)->roles().btnClose->click();
-        });
+        whileShown(item("mnuSpellCheck"), &spellDialog, QString::fromLatin1(s.shot),
+                   [this] { window->spellDlg1()->cancelCheck(); });
         EXPECT_FALSE(window->spellDlg1()->dialog()->isVisible()) << s.shot;
     }
 
