@@ -76,6 +76,6 @@ kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 echo "the program showed its window on Wayland"
 
-QUELM_SHOTS="$work/shots" stdbuf -oL "$windows"
+QUELM_SHOTS="$work/shots" "$windows"
 ls "$work/shots"
 if [ -n "${QUELM_KEEP_SHOTS:-}" ]; then cp "$work"/shots/*.png "$QUELM_KEEP_SHOTS"/; fi
