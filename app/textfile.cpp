@@ -175,18 +175,21 @@ std::vector<LineEnds> lineEndsFor(const QString& text, LineEnds fresh, const Dec
     while (tail < shorter - head && lines[lines.size() - 1 - tail] == old[old.size() - 1 - tail])
         ++tail;
     const qsizetype oldBreaks = qsizetype(saved->breaks.size());
-    // Break k ends line k: kept when lines 0..k are the saved ones ...
-    for (qsizetype k = 0; k < qMin(head, oldBreaks); ++k)
+    // Break k ends line k: kept when lines 0..k are the saved ones (the last line has none:
+    // with the last lines deleted, every line left can be a saved one) ...
+    for (qsizetype k = 0; k < std::min({head, oldBreaks, qsizetype(ends.size())}); ++k)
         ends[size_t(k)] = saved->breaks[size_t(k)];
-    // ... or when the lines after it are.
+    // ... or when the lines after it are. A break both could claim is the first lines' own: a
+    // whole line deleted takes its own line end with it, not the one of the line before.
     const qsizetype shift = old.size() - lines.size();
-    for (qsizetype k = lines.size() - 1 - tail; k < lines.size() - 1; ++k) {
+    for (qsizetype k = qMax(head, lines.size() - 1 - tail); k < lines.size() - 1; ++k) {
         const qsizetype j = k + shift;
         if (k >= 0 && j >= 0 && j < oldBreaks)
             ends[size_t(k)] = saved->breaks[size_t(j)];
     }
-    keepEndsOfMovedLines(lines, old, saved->breaks, {head, lines.size() - tail},
-                         {head, old.size() - tail}, ends);
+    // The break before the first of the last lines is theirs, set above.
+    keepEndsOfMovedLines(lines, old, saved->breaks, {head, lines.size() - 1 - tail},
+                         {head, old.size() - 1 - tail}, ends);
     return ends;
 }
 

@@ -157,12 +157,36 @@ TEST(TextFile, newLineBreaksGetTheStyleMostLinesUseAndOldOnesKeepTheirs) {
     EXPECT_EQ(encodeText("a\r\nb\r\nc\r\nd\r\n", decoded.format, &decoded).bytes, "a\r\nb\nc\nd\n");
 }
 
+TEST(TextFile, deletingLinesKeepsTheLineEndsOfTheLinesLeft) {
+    const DecodedText decoded = decodeText("one\ntwo\r\nthree\rfour");
+    const struct {
+        QString edited;
+        QByteArray bytes;
+    } rows[] = {
+        {"one\r\ntwo\r\nthree", "one\ntwo\r\nthree"},
+        {"one\r\ntwo", "one\ntwo"},
+        {"one", "one"},
+        {"one\r\ntwo\r\n", "one\ntwo\r\n"},
+        // A whole line deleted takes its own line end, the lines around keep theirs.
+        {"one\r\nthree\r\nfour", "one\nthree\rfour"},
+        {"two\r\nthree\r\nfour", "two\r\nthree\rfour"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(encodeText(row.edited, decoded.format, &decoded).bytes, row.bytes)
+            << row.edited.toStdString();
+}
+
 TEST(TextFile, unchangedLinesBetweenTwoEditsKeepTheirOwnLineEnds) {
     const DecodedText decoded = decodeText("top\nkeep\r\nmid\nmore\r\nlast\nend");
     EXPECT_EQ(
         encodeText("TOP\r\nkeep\r\nmid\r\nmore\r\nnew\r\nlast\r\nEND", decoded.format, &decoded)
             .bytes,
         "TOP\nkeep\r\nmid\nmore\r\nnew\nlast\nEND");
+}
+
+TEST(TextFile, aLineLikeAnOldOneNextToTheLastLinesLeavesTheirLineEndAlone) {
+    const DecodedText decoded = decodeText("x\nb\r\n\rz");
+    EXPECT_EQ(encodeText("x\r\nba\r\nb\r\nz", decoded.format, &decoded).bytes, "x\nba\r\nb\rz");
 }
 
 TEST(TextFile, editedTextKeepsTheFileLineEnds) {
