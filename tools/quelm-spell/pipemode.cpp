@@ -46,10 +46,12 @@ bool readLine(std::FILE* in, std::string& line) {
     while ((ch = std::fgetc(in)) != EOF && ch != '\n') {
         line += static_cast<char>(ch);
     }
+    // A last line without a newline is a line too, even when it is only a CR.
+    const bool read = ch != EOF || !line.empty();
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
-    return ch != EOF || !line.empty();
+    return read;
 }
 
 class PipeSession {
