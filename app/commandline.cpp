@@ -3,25 +3,54 @@
 #include "app/program.h"
 #include "app/version.h"
 
+#include <QFile>
+
 namespace app {
 
-CommandLine parseCommandLine(const QStringList& arguments) {
-    CommandLine line;
+namespace {
+
+// Calls addFile(i) for every argument i that is a file name.
+template <typename AddFile>
+CommandLine::Action parseArguments(const QStringList& arguments, AddFile addFile) {
+    CommandLine::Action action = CommandLine::Action::Run;
     bool options = true;
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
         if (options && argument == QLatin1String("--")) {
             options = false;
         } else if (options &&
                    (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
-            line.action = CommandLine::Action::Help;
+            action = CommandLine::Action::Help;
         } else if (options &&
                    (argument == QLatin1String("--version") || argument == QLatin1String("-v"))) {
-            if (line.action == CommandLine::Action::Run)
-                line.action = CommandLine::Action::Version;
+            if (action == CommandLine::Action::Run)
+                action = CommandLine::Action::Version;
         } else {
-            line.files.append(argument);
+            addFile(i);
         }
     }
+    return action;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    line.action = parseArguments(arguments, [&](qsizetype i) { line.files.append(arguments[i]); });
+    return line;
+}
+
+CommandLine parseCommandLine(const QList<QByteArray>& arguments) {
+    QStringList names;
+    for (const QByteArray& argument : arguments)
+        names.append(QFile::decodeName(argument));
+    CommandLine line;
+    line.action = parseArguments(names, [&](qsizetype i) {
+        if (QFile::encodeName(names[i]) == arguments[i])
+            line.files.append(names[i]);
+        else
+            line.unusableNames.append(arguments[i]);
+    });
     return line;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +14,15 @@ struct CommandLine {
     Action action = Action::Run;
     // The file names, in order; the window opens the first.
     QStringList files;
+    // File names no text stands for (bytes that are not UTF-8, which is how Qt names files):
+    // opening them would open another file or none.
+    QList<QByteArray> unusableNames;
 };
 
 // `arguments` without the program's own name.
 CommandLine parseCommandLine(const QStringList& arguments);
+// The same over the arguments as the system hands them over.
+CommandLine parseCommandLine(const QList<QByteArray>& arguments);
 // The texts --help and --version print.
 QString usageText();
 QString versionText();

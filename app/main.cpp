@@ -27,22 +27,22 @@ using namespace app;
 
 namespace {
 
-// The arguments without the program's name. Windows hands argv over in the ANSI code page, which
-// cannot spell every file name; its own UTF-16 command line can.
-QStringList programArguments(int argc, char** argv) {
-    QStringList arguments;
+// The arguments without the program's name, as bytes. Windows hands argv over in the ANSI code
+// page, which cannot spell every file name; its own UTF-16 command line can, and goes on as UTF-8.
+QList<QByteArray> programArguments(int argc, char** argv) {
+    QList<QByteArray> arguments;
 #ifdef Q_OS_WIN
     Q_UNUSED(argc);
     Q_UNUSED(argv);
     int count = 0;
     if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
         for (int i = 1; i < count; ++i)
-            arguments.append(QString::fromWCharArray(wide[i]));
+            arguments.append(QString::fromWCharArray(wide[i]).toUtf8());
         LocalFree(wide);
     }
 #else
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
 #endif
     return arguments;
 }
@@ -50,7 +50,7 @@ QStringList programArguments(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const QStringList arguments = programArguments(argc, argv);
+    const QList<QByteArray> arguments = programArguments(argc, argv);
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
         const QString text =
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(text), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    for (const QByteArray& name : commandLine.unusableNames)
+        std::fprintf(stderr, "quelm97: cannot open %s: the name is not UTF-8\n", name.constData());
     setStartupFiles(commandLine.files);
     // Qt sees no argument of ours, so none of its own options (-style, -platform) can take a
     // file name as its value; its settings come from the environment instead.

@@ -38,6 +38,27 @@ TEST(CommandLineTest, OnlyHelpAndVersionAreOptionsAndDoubleDashEndsThem) {
     }
 }
 
+// Qt names files in UTF-8: a name of other bytes would open another file, or none.
+TEST(CommandLineTest, ANameThatIsNotUtf8IsRefusedByNameNeverOpenedAsAnother) {
+    const struct {
+        const char* name;
+        QList<QByteArray> arguments;
+        QStringList files;
+        QList<QByteArray> unusable;
+    } rows[] = {
+        {"UTF-8 name", {"caf\xC3\xA9.txt"}, {QStringLiteral("caf\u00E9.txt")}, {}},
+        {"Latin-1 name", {"caf\xE9.txt"}, {}, {"caf\xE9.txt"}},
+        {"encoded surrogate", {"\xED\xA0\x80"}, {}, {"\xED\xA0\x80"}},
+        {"order kept", {"a", "\xFF", "--", "-h", "b"}, {"a", "-h", "b"}, {"\xFF"}},
+    };
+    for (const auto& row : rows) {
+        const CommandLine line = parseCommandLine(row.arguments);
+        EXPECT_EQ(line.action, Action::Run) << row.name;
+        EXPECT_EQ(line.files, row.files) << row.name;
+        EXPECT_EQ(line.unusableNames, row.unusable) << row.name;
+    }
+}
+
 TEST(CommandLineTest, HelpAndVersionPrintToStandardOutputAndExitZeroWithoutADisplay) {
     for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-v")}) {
         QProcess program;
