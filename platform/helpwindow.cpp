@@ -46,18 +46,6 @@ public:
 
 } // namespace
 
-QString resolveHelpFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists())
-        return path;
-    const QDir dir = info.dir();
-    for (const QString& name : dir.entryList(QDir::Files)) {
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    }
-    return path;
-}
-
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Help"));

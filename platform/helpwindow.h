@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/helpfile.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -33,9 +35,5 @@ private:
     QLabel* status_;
     QString file_;
 };
-
-// `path` itself when it exists, otherwise a file in its folder whose name differs only in case
-// (the program names its help file in capitals); `path` when there is neither.
-QString resolveHelpFile(const QString& path);
 
 } // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/core/helpfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace platform {
+
+QString resolveHelpFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists())
+        return path;
+    const QDir dir = info.dir();
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    }
+    return path;
+}
+
+} // namespace platform
