@@ -87,15 +87,22 @@ bench: deps
 	@echo "== Words each dictionary flags in real prose against Hunspell; time against Aspell"
 	bench/spellcompare/coverage.sh $(BENCH_BUILD)/bin
 
-# Dictionary bytes plus a word through the engine, for a bounded time; new inputs go to
-# $(FUZZ_BUILD)/corpus, the checked-in seeds stay as they are.
+# Every reader of outside bytes under libFuzzer (ASan and UBSan), FUZZ_SECONDS each, at most
+# FUZZ_INPUT_SECONDS an input; new inputs go to $(FUZZ_BUILD)/corpus/NAME, the checked-in seeds in
+# fuzz/corpus/NAME stay as they are. Fails when any target found something (see $(FUZZ_BUILD)/NAME-crash-*).
+FUZZ_TARGETS = dictionary textfile settings recovery userdictionary ispellpipe commandline help
+FUZZ_INPUT_SECONDS ?= 10
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-		-DQUELM_ENGINE_ONLY=ON -DQUELM_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_dictionary
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/bin/fuzz_dictionary -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
-		$(FUZZ_BUILD)/corpus fuzz/corpus
+		-DQUELM_ENGINE_ONLY=ON -DQUELM_FUZZ=ON -DQUELM_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	failed=""; for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t; echo "== fuzz_$$t"; \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp $(FUZZ_BUILD)/bin/fuzz_$$t \
+			-max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_INPUT_SECONDS) -max_len=16384 \
+			-artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+			|| failed="$$failed $$t"; \
+	done; test -z "$$failed" || { echo "Findings in:$$failed" >&2; exit 1; }
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
