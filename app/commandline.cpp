@@ -9,20 +9,28 @@ namespace app {
 
 namespace {
 
+bool is(const QString& argument, const char* option) {
+    return argument == QLatin1String(option);
+}
+
+// Over bytes, an option is those bytes alone: Qt's decoding drops a byte-order mark that begins a
+// name.
+bool is(const QByteArray& argument, const char* option) {
+    return argument == option;
+}
+
 // Calls addFile(i) for every argument i that is a file name.
-template <typename AddFile>
-CommandLine::Action parseArguments(const QStringList& arguments, AddFile addFile) {
+template <typename Arguments, typename AddFile>
+CommandLine::Action parseArguments(const Arguments& arguments, AddFile addFile) {
     CommandLine::Action action = CommandLine::Action::Run;
     bool options = true;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (options && argument == QLatin1String("--")) {
+        const auto& argument = arguments[i];
+        if (options && is(argument, "--")) {
             options = false;
-        } else if (options &&
-                   (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
+        } else if (options && (is(argument, "--help") || is(argument, "-h"))) {
             action = CommandLine::Action::Help;
-        } else if (options &&
-                   (argument == QLatin1String("--version") || argument == QLatin1String("-v"))) {
+        } else if (options && (is(argument, "--version") || is(argument, "-v"))) {
             if (action == CommandLine::Action::Run)
                 action = CommandLine::Action::Version;
         } else {
@@ -41,13 +49,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 }
 
 CommandLine parseCommandLine(const QList<QByteArray>& arguments) {
-    QStringList names;
-    for (const QByteArray& argument : arguments)
-        names.append(QFile::decodeName(argument));
     CommandLine line;
-    line.action = parseArguments(names, [&](qsizetype i) {
-        if (QFile::encodeName(names[i]) == arguments[i])
-            line.files.append(names[i]);
+    line.action = parseArguments(arguments, [&](qsizetype i) {
+        const QString name = QFile::decodeName(arguments[i]);
+        if (QFile::encodeName(name) == arguments[i])
+            line.files.append(name);
         else
             line.unusableNames.append(arguments[i]);
     });

@@ -50,6 +50,7 @@ TEST(CommandLineTest, ANameThatIsNotUtf8IsRefusedByNameNeverOpenedAsAnother) {
         {"Latin-1 name", {"caf\xE9.txt"}, {}, {"caf\xE9.txt"}},
         {"encoded surrogate", {"\xED\xA0\x80"}, {}, {"\xED\xA0\x80"}},
         {"order kept", {"a", "\xFF", "--", "-h", "b"}, {"a", "-h", "b"}, {"\xFF"}},
+        {"byte-order mark before an option", {"\xEF\xBB\xBF-h"}, {}, {"\xEF\xBB\xBF-h"}},
     };
     for (const auto& row : rows) {
         const CommandLine line = parseCommandLine(row.arguments);
