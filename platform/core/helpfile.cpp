@@ -10,7 +10,7 @@ QString resolveHelpFile(const QString& path) {
     if (info.exists())
         return path;
     const QDir dir = info.dir();
-    for (const QString& name : dir.entryList(QDir::Files)) {
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
             return dir.filePath(name);
     }
