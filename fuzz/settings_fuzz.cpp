@@ -26,7 +26,6 @@ void readEverything(const SettingsStore& store, const QString& file) {
     QStringList sections{section};
     QStringList names = entries;
     const QSettings raw(file, QSettings::IniFormat);
-    const_cast<QSettings&>(raw).beginGroup(QString());
     sections += raw.childGroups();
     names += raw.allKeys();
     for (const QString& s : sections) {
