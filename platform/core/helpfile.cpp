@@ -12,7 +12,8 @@ QString resolveHelpFile(const QString& path) {
     const QDir dir = info.dir();
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
         if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
+            // Not dir.filePath(): it takes a name that begins with ':' for a resource path.
+            return info.path() + u'/' + name;
     }
     return path;
 }
