@@ -89,7 +89,8 @@ bench: deps
 
 # Every reader of outside bytes under libFuzzer (ASan and UBSan), FUZZ_SECONDS each, at most
 # FUZZ_INPUT_SECONDS an input; new inputs go to $(FUZZ_BUILD)/corpus/NAME, the checked-in seeds in
-# fuzz/corpus/NAME stay as they are. Fails when any target found something (see $(FUZZ_BUILD)/NAME-crash-*).
+# fuzz/corpus/NAME stay as they are. Fails when any target found something (the input is kept as
+# $(FUZZ_BUILD)/NAME-crash-*).
 FUZZ_TARGETS = dictionary textfile settings recovery userdictionary ispellpipe commandline help
 FUZZ_INPUT_SECONDS ?= 10
 fuzz: deps
