@@ -27,30 +27,32 @@ using namespace app;
 
 namespace {
 
-// The arguments without the program's name, as bytes. Windows hands argv over in the ANSI code
-// page, which cannot spell every file name; its own UTF-16 command line can, and goes on as UTF-8.
-QList<QByteArray> programArguments(int argc, char** argv) {
-    QList<QByteArray> arguments;
+// The arguments without the program's name. Windows hands argv over in the ANSI code page, which
+// cannot spell every file name; its own UTF-16 command line can. Elsewhere a name is its bytes.
 #ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
+QStringList programArguments(int, char**) {
+    QStringList arguments;
     int count = 0;
     if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
         for (int i = 1; i < count; ++i)
-            arguments.append(QString::fromWCharArray(wide[i]).toUtf8());
+            arguments.append(QString::fromWCharArray(wide[i]));
         LocalFree(wide);
     }
-#else
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
-#endif
     return arguments;
 }
+#else
+QList<QByteArray> programArguments(int argc, char** argv) {
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}
+#endif
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const QList<QByteArray> arguments = programArguments(argc, argv);
+    const auto arguments = programArguments(argc, argv);
     const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
         const QString text =
