@@ -47,7 +47,7 @@ struct AccentLayout {
 
 // The spell dialog as the check drives it, whatever its style. The buttons only set Action; the
 // component reads it, acts, and hides the dialog at the end of a check. Hiding the dialog (the
-// close box, Esc) answers saClose.
+// close box, Esc) answers TSpellAction::saClose.
 //
 // A style is one class: it makes its controls, names their roles, places them at their design
 // positions (pixels at 96 dpi) and gives ShowWord, ShowAccents and its labels. The base scales
@@ -59,7 +59,7 @@ public:
     // How many suggestions to ask for; 0 until the component sets it.
     unsigned char SuggestionCount = 0;
     TLanguages Language = lgEnglish;
-    int Action = saNone;
+    TSpellAction Action = TSpellAction::saNone;
     // The help topic a Help button of the style shows; 0 for none.
     int HelpContext = 0;
 
@@ -85,12 +85,12 @@ public:
     void setDictionary(spell::TDictionary* dictionary) { dictionary_ = dictionary; }
 
     // The handlers every style shares.
-    void btnReplaceClick() { Action = saReplace; }
-    void btnAddClick() { Action = saAdd; }
-    void btnSkipClick() { Action = saSkip; }
-    void btnSkipAllClick() { Action = saSkipAll; }
-    void btnReplaceAllClick() { Action = saReplaceAll; }
-    void btnCloseClick() { Action = saClose; }
+    void btnReplaceClick() { Action = TSpellAction::saReplace; }
+    void btnAddClick() { Action = TSpellAction::saAdd; }
+    void btnSkipClick() { Action = TSpellAction::saSkip; }
+    void btnSkipAllClick() { Action = TSpellAction::saSkipAll; }
+    void btnReplaceAllClick() { Action = TSpellAction::saReplaceAll; }
+    void btnCloseClick() { Action = TSpellAction::saClose; }
     void btnSuggestClick() { Suggest(); }
     void lstSuggestChange();
     void lstSuggestDblClick();

@@ -390,122 +390,170 @@ void TSpellDlg::showPassing(const std::string& word) {
     dialog_->ShowWord(OemToDisplay(word));
 }
 
-int TSpellDlg::waitForAnswer() {
-    while (dialog_->Action == saNone && dialog_->isVisible() && !abandoned_)
-        events_.waitForEvents(WaitSliceMs);
-    return dialog_->isVisible() ? dialog_->Action : saClose;
-}
+// One check's place in its text, and what it has done so far.
+struct TSpellDlg::CheckRun {
+    TCEBuffer& buffer;
+    platform::EditControl& control;
+    TDictionary& dict;
+    // When events were last let through.
+    qint64 lastPump = 0;
+    bool replacementAnswered = false;
+    // Words starting before this position lie in a remembered replacement just made: they are
+    // checked, but not replaced again, or a replacement holding its own word would never end.
+    int rememberedFrom = 0;
+};
+
+// What the check does after a word.
+enum class TSpellDlg::CheckStep { NextWord, Done, Cancelled };
 
 TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& control) {
     buffer.SetModified(false);
     if (!OpenDictionary())
         return srCancelled;
-    TDictionary& dict = *dictionary();
-    dialog()->setDictionary(&dict);
-    dialog_->Action = saNone;
+    CheckRun run{buffer, control, *dictionary(), system_.tickCount()};
+    dialog()->setDictionary(&run.dict);
+    dialog_->Action = TSpellAction::saNone;
     dialog_->ClearSuggestions();
 
-    bool replacementAnswered = false;
-    bool cancelled = false;
-    // Words starting before this position lie in a remembered replacement just made: they are
-    // checked, but not replaced again, or a replacement holding its own word would never end.
-    int rememberedFrom = 0;
-    qint64 lastPump = system_.tickCount();
-    for (;;) {
-        if (buffer.GetModified()) {
-            buffer.Reload();
-            buffer.BackToWordStart();
-            buffer.SetModified(false);
-        }
-        const std::string word = buffer.NextWord();
-        if (word.size() < 2 || buffer.isNumber() || (SkipAddresses_ && buffer.inSkippedWord()) ||
-            dict.Lookup(word)) {
-            const qint64 now = system_.tickCount();
-            if (word.empty() || now - lastPump >= PassSliceMs) {
-                showPassing(word);
-                events_.processPending();
-                lastPump = system_.tickCount();
-                if (dialog_->Action == saClose || abandoned_) {
-                    cancelled = true;
-                    break;
-                }
-            }
-            if (word.empty())
-                break;
-            continue;
-        }
+    CheckStep step = CheckStep::NextWord;
+    while (step == CheckStep::NextWord)
+        step = checkNextWord(run);
 
-        const int start = buffer.wordStart() - 1;
-        if (const QString* replacement = remembered_.replacementFor(word);
-            replacement && start >= rememberedFrom) {
-            buffer.SelectWord();
-            if (AutoShift_)
-                ShiftDialog(buffer.GetWordScreenY());
-            buffer.ReplaceWord(*replacement);
-            rememberedFrom = start + int(replacement->size());
-            continue;
-        }
-        if (remembered_.isSkipped(word))
-            continue;
+    return endCheck(step == CheckStep::Cancelled ? srCancelled
+                    : run.replacementAnswered    ? srComplete
+                                                 : srNoErrors);
+}
 
-        buffer.SelectWord();
-        const Question asked{word, start, buffer.wordEnd() - 1, control.revision(),
-                             displayToOemText(control.text())};
-        // The texts first: they may resize the dialog, which is then placed.
-        const QString shown = OemToDisplay(word);
-        dialog_->SetStatus(spelltexts::NotFoundLabel(LabelLanguage_));
-        dialog_->ShowWord(shown);
-        dialog_->SetReplacement(shown);
-        if (!dialog_->isVisible())
-            showDialog();
-        if (AutoShift_)
-            ShiftDialog(buffer.GetWordScreenY());
-        events_.processPending();
-        if (AutoSuggest_ && !abandoned_)
-            dialog_->Suggest();
-        dialog_->Action = saNone;
-        dialog_->FocusReplacement();
-        const int answer = waitForAnswer();
-        lastPump = system_.tickCount();
-        if (abandoned_) {
-            cancelled = true;
-            break;
-        }
-        if (answer == saClose) {
-            dialog_->hide();
-            cancelled = true;
-            break;
-        }
-        bool replaced = false;
-        if (answer == saReplace || answer == saReplaceAll) {
-            replacementAnswered = true;
-            const QString replacement = dialog_->GetReplacement();
-            if (!equalsIgnoringAsciiCase(replacement, shown)) {
-                if (answer == saReplaceAll)
-                    remembered_.replaceAll(word, replacement);
-                if (replaceAsked(buffer, control, asked, replacement))
-                    rememberedFrom = buffer.position() - 1 + int(replacement.size());
-                dialog_->SetReplacement(QString());
-                replaced = true;
-            }
-        } else if (answer == saAdd) {
-            addWord(word);
-            // The question's box belongs to the owner, which gets the keys back when it closes.
-            dialog_->activateWindow();
-            dialog_->FocusReplacement();
-        } else if (answer == saSkipAll) {
-            skipAll(word);
-        }
-        if (!replaced && control.revision() != asked.revision)
-            resumeAfterEdit(buffer, control, asked);
-        dialog_->ClearSuggestions();
+TSpellDlg::CheckStep TSpellDlg::checkNextWord(CheckRun& run) {
+    if (run.buffer.GetModified()) {
+        run.buffer.Reload();
+        run.buffer.BackToWordStart();
+        run.buffer.SetModified(false);
     }
+    const std::string word = run.buffer.NextWord();
+    if (isPassedOver(run, word))
+        return passKnownWord(run, word);
+    if (applyRememberedAnswer(run, word))
+        return CheckStep::NextWord;
+    return askAbout(run, word);
+}
 
+bool TSpellDlg::isPassedOver(CheckRun& run, const std::string& word) const {
+    return word.size() < 2 || run.buffer.isNumber() ||
+           (SkipAddresses_ && run.buffer.inSkippedWord()) || run.dict.Lookup(word);
+}
+
+TSpellDlg::CheckStep TSpellDlg::passKnownWord(CheckRun& run, const std::string& word) {
+    // The empty word ends the text; events are let through then too, and every slice.
+    if (word.empty() || system_.tickCount() - run.lastPump >= PassSliceMs) {
+        showPassing(word);
+        events_.processPending();
+        run.lastPump = system_.tickCount();
+        if (dialog_->Action == TSpellAction::saClose || abandoned_)
+            return CheckStep::Cancelled;
+    }
+    return word.empty() ? CheckStep::Done : CheckStep::NextWord;
+}
+
+bool TSpellDlg::applyRememberedAnswer(CheckRun& run, const std::string& word) {
+    const int start = run.buffer.wordStart() - 1;
+    if (const QString* replacement = remembered_.replacementFor(word);
+        replacement && start >= run.rememberedFrom) {
+        run.buffer.SelectWord();
+        if (AutoShift_)
+            ShiftDialog(run.buffer.GetWordScreenY());
+        run.buffer.ReplaceWord(*replacement);
+        run.rememberedFrom = start + int(replacement->size());
+        return true;
+    }
+    return remembered_.isSkipped(word);
+}
+
+TSpellDlg::CheckStep TSpellDlg::askAbout(CheckRun& run, const std::string& word) {
+    const int start = run.buffer.wordStart() - 1;
+    run.buffer.SelectWord();
+    const Question asked{word, start, run.buffer.wordEnd() - 1, run.control.revision(),
+                         displayToOemText(run.control.text())};
+    const QString shown = OemToDisplay(word);
+    showQuestion(run.buffer, shown);
+    const TSpellAction answer = waitForAnswer();
+    run.lastPump = system_.tickCount();
+    if (abandoned_)
+        return CheckStep::Cancelled;
+    if (answer == TSpellAction::saClose) {
+        dialog_->hide();
+        return CheckStep::Cancelled;
+    }
+    applyAnswer(run, asked, shown, answer);
+    dialog_->ClearSuggestions();
+    return CheckStep::NextWord;
+}
+
+void TSpellDlg::showQuestion(TCEBuffer& buffer, const QString& shown) {
+    // The texts first: they may resize the dialog, which is then placed.
+    dialog_->SetStatus(spelltexts::NotFoundLabel(LabelLanguage_));
+    dialog_->ShowWord(shown);
+    dialog_->SetReplacement(shown);
+    if (!dialog_->isVisible())
+        showDialog();
+    if (AutoShift_)
+        ShiftDialog(buffer.GetWordScreenY());
+    events_.processPending();
+    if (AutoSuggest_ && !abandoned_)
+        dialog_->Suggest();
+    dialog_->Action = TSpellAction::saNone;
+    dialog_->FocusReplacement();
+}
+
+TSpellAction TSpellDlg::waitForAnswer() {
+    while (dialog_->Action == TSpellAction::saNone && dialog_->isVisible() && !abandoned_)
+        events_.waitForEvents(WaitSliceMs);
+    return dialog_->isVisible() ? dialog_->Action : TSpellAction::saClose;
+}
+
+void TSpellDlg::applyAnswer(CheckRun& run, const Question& asked, const QString& shown,
+                            TSpellAction answer) {
+    bool replaced = false;
+    switch (answer) {
+    case TSpellAction::saReplace:
+    case TSpellAction::saReplaceAll:
+        replaced = applyReplacement(run, asked, shown, answer == TSpellAction::saReplaceAll);
+        break;
+    case TSpellAction::saAdd:
+        addWord(asked.word);
+        // The question's box belongs to the owner, which gets the keys back when it closes.
+        dialog_->activateWindow();
+        dialog_->FocusReplacement();
+        break;
+    case TSpellAction::saSkipAll:
+        skipAll(asked.word);
+        break;
+    case TSpellAction::saNone:
+    case TSpellAction::saClose:
+    case TSpellAction::saSkip:
+        break;
+    }
+    if (!replaced && run.control.revision() != asked.revision)
+        resumeAfterEdit(run.buffer, run.control, asked);
+}
+
+bool TSpellDlg::applyReplacement(CheckRun& run, const Question& asked, const QString& shown,
+                                 bool everywhere) {
+    run.replacementAnswered = true;
+    const QString replacement = dialog_->GetReplacement();
+    if (equalsIgnoringAsciiCase(replacement, shown))
+        return false;
+    if (everywhere)
+        remembered_.replaceAll(asked.word, replacement);
+    if (replaceAsked(run.buffer, run.control, asked, replacement))
+        run.rememberedFrom = run.buffer.position() - 1 + int(replacement.size());
+    dialog_->SetReplacement(QString());
+    return true;
+}
+
+TSpellResult TSpellDlg::endCheck(TSpellResult result) {
     SharedDictionary::instance().endUse();
     dialog_->setDictionary(nullptr);
-    const TSpellResult result = cancelled             ? srCancelled
-                                : replacementAnswered ? srComplete
-                                                      : srNoErrors;
     if (ShowEndMessage) {
         showEndMessage(result);
         dialog_->hide();

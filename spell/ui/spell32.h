@@ -131,11 +131,28 @@ public:
 
 private:
     struct Question;
+    struct CheckRun;
+    enum class CheckStep;
+    // The check's loop: each word is passed over, answered as remembered, or asked about.
     TSpellResult CheckBuffer(spell::TCEBuffer& buffer, platform::EditControl& control);
+    CheckStep checkNextWord(CheckRun& run);
+    // Too short, a number, a skipped address or a known word.
+    bool isPassedOver(CheckRun& run, const std::string& word) const;
+    CheckStep passKnownWord(CheckRun& run, const std::string& word);
+    // A Replace All or Skip All answer given before; true when it applied.
+    bool applyRememberedAnswer(CheckRun& run, const std::string& word);
+    CheckStep askAbout(CheckRun& run, const std::string& word);
+    void showQuestion(spell::TCEBuffer& buffer, const QString& shown);
+    TSpellAction waitForAnswer();
+    void applyAnswer(CheckRun& run, const Question& asked, const QString& shown,
+                     TSpellAction answer);
+    // False when the replacement is the word itself, which leaves the text as it is.
+    bool applyReplacement(CheckRun& run, const Question& asked, const QString& shown,
+                          bool everywhere);
+    TSpellResult endCheck(TSpellResult result);
     void makeDialog();
     void showDialog();
     void showPassing(const std::string& word);
-    int waitForAnswer();
     void addWord(const std::string& word);
     // False when the text changed meanwhile and the word is no longer there.
     bool replaceAsked(spell::TCEBuffer& buffer, platform::EditControl& control,

@@ -23,16 +23,8 @@ private:
     unsigned bits_ = 0;
 };
 
-// The user's answer to a question, held in the dialog's Action; the numbers are fixed.
-enum TSpellAction : int {
-    saNone = 0,
-    saClose = 2,
-    saReplace = 20,
-    saAdd = 21,
-    saSkip = 22,
-    saSkipAll = 23,
-    saReplaceAll = 24,
-};
+// The user's answer to a question, held in the dialog's Action.
+enum class TSpellAction { saNone, saClose, saReplace, saAdd, saSkip, saSkipAll, saReplaceAll };
 
 // The outcome of a check.
 enum TSpellResult { srNoErrors = 0, srComplete = 1, srCancelled = 2 };

@@ -34,7 +34,7 @@ protected:
                 return;
             seenWait_ = events.waited();
             TWPSpellDlg& d = dialog();
-            if (d.isVisible() && d.Action == saNone) {
+            if (d.isVisible() && d.Action == TSpellAction::saNone) {
                 asked << d.lblNotFound->text();
                 d.btnSkip->click();
             }

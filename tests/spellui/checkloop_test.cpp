@@ -32,47 +32,47 @@ TEST_F(SpellCheckTest, AnswersTakeEffectInTheText) {
          srNoErrors},
         {"replace with the box unchanged replaces nothing",
          "the catt sat",
-         {{"catt", saReplace, "catt"}},
+         {{"catt", TSpellAction::saReplace, "catt"}},
          "the catt sat",
          srComplete},
         {"replace changed only in case replaces nothing",
          "the catt sat",
-         {{"catt", saReplace, "CATT"}},
+         {{"catt", TSpellAction::saReplace, "CATT"}},
          "the catt sat",
          srComplete},
         {"an empty replacement deletes",
          "the catt sat",
-         {{"catt", saReplace, ""}},
+         {{"catt", TSpellAction::saReplace, ""}},
          "the  sat",
          srComplete},
         {"a misspelt replacement is asked again",
          "the catt sat",
-         {{"catt", saReplace, "catx"}, {"catx", saReplace, "cat"}},
+         {{"catt", TSpellAction::saReplace, "catx"}, {"catx", TSpellAction::saReplace, "cat"}},
          "the cat sat",
          srComplete},
         {"each word of a two-word replacement is checked",
          "the dogcatt sat",
-         {{"dogcatt", saReplace, "dog catx"}, {"catx", saSkip}},
+         {{"dogcatt", TSpellAction::saReplace, "dog catx"}, {"catx", TSpellAction::saSkip}},
          "the dog catx sat",
          srComplete},
         {"skip all skips the word in any case",
          "Catt catt CATT the",
-         {{"Catt", saSkipAll}},
+         {{"Catt", TSpellAction::saSkipAll}},
          "Catt catt CATT the",
          srNoErrors},
         {"skip once asks again",
          "catt catt",
-         {{"catt", saSkip}, {"catt", saSkip}},
+         {{"catt", TSpellAction::saSkip}, {"catt", TSpellAction::saSkip}},
          "catt catt",
          srNoErrors},
         {"replace all replaces the later occurrences without a question",
          "catt, dogg; CATT",
-         {{"catt", saReplaceAll, "cat"}, {"dogg", saSkip}},
+         {{"catt", TSpellAction::saReplaceAll, "cat"}, {"dogg", TSpellAction::saSkip}},
          "cat, dogg; cat",
          srComplete},
         {"replace all with an empty box deletes every occurrence",
          "catt the catt",
-         {{"catt", saReplaceAll, ""}},
+         {{"catt", TSpellAction::saReplaceAll, ""}},
          " the ",
          srComplete},
     };
@@ -97,7 +97,7 @@ TEST_F(SpellCheckTest, AnswersTakeEffectInTheText) {
 
 TEST_F(SpellCheckTest, SkipAllAndReplaceAllLastIntoLaterChecks) {
     FakeEditControl first("Catt dogg");
-    replies = {{"Catt", saSkipAll}, {"dogg", saReplaceAll, "dog"}};
+    replies = {{"Catt", TSpellAction::saSkipAll}, {"dogg", TSpellAction::saReplaceAll, "dog"}};
     expectMessage(complete());
     EXPECT_EQ(spell->CheckEdit(first), srComplete);
     EXPECT_EQ(first.text(), "Catt dog");
@@ -111,7 +111,7 @@ TEST_F(SpellCheckTest, SkipAllAndReplaceAllLastIntoLaterChecks) {
 
 TEST_F(SpellCheckTest, AddAnsweredNoAddsNothingAndYesAddsTheWord) {
     FakeEditControl control("catt the catt");
-    replies = {{"catt", saAdd}, {"catt", saAdd}};
+    replies = {{"catt", TSpellAction::saAdd}, {"catt", TSpellAction::saAdd}};
     prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
                    Answer::No);
     prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
@@ -138,8 +138,8 @@ TEST_F(SpellCheckTest, TheDialogHasTheKeysAgainAfterTheAddQuestion) {
     owner.show();
     FakeEditControl control("catt dogg");
     const auto dialogHasTheKeys = [this] { EXPECT_TRUE(hasTheKeys(dialog())); };
-    replies = {{"catt", saAdd, std::nullopt, dialogHasTheKeys},
-               {"dogg", saClose, std::nullopt, dialogHasTheKeys}};
+    replies = {{"catt", TSpellAction::saAdd, std::nullopt, dialogHasTheKeys},
+               {"dogg", TSpellAction::saClose, std::nullopt, dialogHasTheKeys}};
     // The box belongs to the main window, which the window manager activates when it closes:
     // keys typed then would overwrite the word selected in the text.
     prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
@@ -153,7 +153,7 @@ TEST_F(SpellCheckTest, TheDialogHasTheKeysAgainAfterTheAddQuestion) {
 TEST_F(SpellCheckTest, SpellCheckAgainWhileAQuestionWaitsBringsTheDialogBack) {
     owner.show();
     FakeEditControl control("catt dogg");
-    replies = {{"catt", saClose, std::nullopt, [this, &control] {
+    replies = {{"catt", TSpellAction::saClose, std::nullopt, [this, &control] {
                     // The user went back to the text and pressed F7 there.
                     owner.activateWindow();
                     ASSERT_TRUE(hasTheKeys(owner));
@@ -167,7 +167,7 @@ TEST_F(SpellCheckTest, SpellCheckAgainWhileAQuestionWaitsBringsTheDialogBack) {
 TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {
     spell->SetLabelLanguage(lgSpanish);
     FakeEditControl control("catt catt");
-    replies = {{"catt", saAdd}};
+    replies = {{"catt", TSpellAction::saAdd}};
     prompts.expect(
         MessageKind::Information,
         QString::fromUtf8("Se terminó de verificar la ortografía.\rNo se encontraron errores..."),
@@ -180,7 +180,7 @@ TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {
 TEST_F(SpellCheckTest, CloseEndsAtOnceWithoutMessageAndRestoresTheSelectionByPosition) {
     FakeEditControl control("the catt dogg and more text");
     control.setSelection(20, 24);
-    replies = {{"catt", saReplace, "kitten"}, {"dogg", saClose}};
+    replies = {{"catt", TSpellAction::saReplace, "kitten"}, {"dogg", TSpellAction::saClose}};
     EXPECT_EQ(spell->CheckEdit(control), srCancelled);
     EXPECT_EQ(control.text(), "the kitten dogg and more text");
     EXPECT_EQ(control.selection(), (platform::Selection{20, 24}));
@@ -190,14 +190,14 @@ TEST_F(SpellCheckTest, CloseEndsAtOnceWithoutMessageAndRestoresTheSelectionByPos
 
 TEST_F(SpellCheckTest, HidingTheDialogWhileAQuestionWaitsIsClose) {
     FakeEditControl control("catt dogg");
-    replies = {{"catt", saNone, std::nullopt, [this] { dialog().close(); }}};
+    replies = {{"catt", TSpellAction::saNone, std::nullopt, [this] { dialog().close(); }}};
     EXPECT_EQ(spell->CheckEdit(control), srCancelled);
     EXPECT_EQ(asked.size(), 1);
 }
 
 TEST_F(SpellCheckTest, TheWordShownIsSelectedInTheTextWithSuggestionsListed) {
     FakeEditControl control("a big dgo");
-    replies = {{"dgo", saSkip, std::nullopt, [&] {
+    replies = {{"dgo", TSpellAction::saSkip, std::nullopt, [&] {
                     EXPECT_EQ(control.selection(), (platform::Selection{6, 9}));
                     EXPECT_FALSE(control.hideSelection());
                     EXPECT_EQ(dialog().lblFound->text(), "Not found:");
@@ -240,7 +240,7 @@ TEST_F(SpellCheckTest, CheckAllEditsChecksEveryEditOfTheOwnerWithOneMessage) {
     QLineEdit first("the catt", &form);
     QObject notAnEdit(&form);
     QLineEdit second("dogg sat", &form);
-    replies = {{"catt", saReplace, "cat"}, {"dogg", saSkip}};
+    replies = {{"catt", TSpellAction::saReplace, "cat"}, {"dogg", TSpellAction::saSkip}};
     expectMessage(complete());
     EXPECT_EQ(spell->CheckAllEdits(&form, true), srComplete);
     EXPECT_EQ(first.text(), "the cat");
@@ -275,7 +275,7 @@ TEST_F(SpellCheckTest, TheDialogShowsCentredAndAutoShiftKeepsItOffTheWordsLine) 
     const int screenWidth = system.screenSize().width();
     const int screenHeight = system.screenSize().height();
     FakeEditControl control("catt dogg");
-    replies = {{"catt", saSkip, std::nullopt,
+    replies = {{"catt", TSpellAction::saSkip, std::nullopt,
                 [&] {
                     const QRect frame = dialog().frameGeometry();
                     // Centred within the frame, which is known only once the dialog shows.
@@ -283,7 +283,7 @@ TEST_F(SpellCheckTest, TheDialogShowsCentredAndAutoShiftKeepsItOffTheWordsLine) 
                     EXPECT_EQ(frame.y(), 10); // the word lies low on the screen
                     control.setClientOriginScreenY(100);
                 }},
-               {"dogg", saSkip, std::nullopt, [&] {
+               {"dogg", TSpellAction::saSkip, std::nullopt, [&] {
                     EXPECT_EQ(dialog().frameGeometry().y(),
                               screenHeight - dialog().frameGeometry().height() - 10);
                 }}};
@@ -319,13 +319,15 @@ TEST_F(SpellCheckTest, EmptyDictionaryNameComesFromTheDictionaryLanguage) {
 
 TEST_F(SpellCheckTest, RememberedReplacementHoldingItsOwnWordDoesNotLoop) {
     FakeEditControl first("catt");
-    replies = {{"catt", saReplaceAll, "catt catt"}, {"catt", saSkip}, {"catt", saSkip}};
+    replies = {{"catt", TSpellAction::saReplaceAll, "catt catt"},
+               {"catt", TSpellAction::saSkip},
+               {"catt", TSpellAction::saSkip}};
     expectMessage(complete());
     EXPECT_EQ(spell->CheckEdit(first), srComplete);
     EXPECT_EQ(first.text(), "catt catt");
 
     FakeEditControl later("catt");
-    replies = {{"catt", saSkip}, {"catt", saSkip}};
+    replies = {{"catt", TSpellAction::saSkip}, {"catt", TSpellAction::saSkip}};
     expectMessage(noErrors());
     EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
     EXPECT_EQ(later.text(), "catt catt");
@@ -333,16 +335,16 @@ TEST_F(SpellCheckTest, RememberedReplacementHoldingItsOwnWordDoesNotLoop) {
 
 TEST_F(SpellCheckTest, RememberedReplacementsThatUndoEachOtherDoNotLoop) {
     FakeEditControl first("catt dogg");
-    replies = {{"catt", saReplaceAll, "dogg"},
-               {"dogg", saReplaceAll, "catt"},
-               {"catt", saSkip},
-               {"catt", saSkip}};
+    replies = {{"catt", TSpellAction::saReplaceAll, "dogg"},
+               {"dogg", TSpellAction::saReplaceAll, "catt"},
+               {"catt", TSpellAction::saSkip},
+               {"catt", TSpellAction::saSkip}};
     expectMessage(complete());
     EXPECT_EQ(spell->CheckEdit(first), srComplete);
     EXPECT_EQ(first.text(), "catt catt");
 
     FakeEditControl later("catt");
-    replies = {{"dogg", saSkip}};
+    replies = {{"dogg", TSpellAction::saSkip}};
     expectMessage(noErrors());
     EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
     EXPECT_EQ(later.text(), "dogg");

@@ -15,7 +15,7 @@ void typeAt(FakeEditControl& control, int at, const QString& text) {
 TEST_F(SpellCheckTest, ASecondCheckWhileAQuestionWaitsIsRefusedQuietly) {
     FakeEditControl control("catt the");
     FakeEditControl other("dogg");
-    replies = {{"catt", saSkip, std::nullopt, [&] {
+    replies = {{"catt", TSpellAction::saSkip, std::nullopt, [&] {
                     EXPECT_EQ(spell->CheckEdit(other), srCancelled);
                     EXPECT_TRUE(dialog().isVisible());
                     EXPECT_EQ(dialog().lblNotFound->text(), "catt");
@@ -27,12 +27,12 @@ TEST_F(SpellCheckTest, ASecondCheckWhileAQuestionWaitsIsRefusedQuietly) {
 
 TEST_F(SpellCheckTest, ReplaceChangesTheWordAskedAboutAfterTheUserEditedBeforeIt) {
     FakeEditControl control("the catt sat on dogg");
-    replies = {{"catt", saReplace, "cat",
+    replies = {{"catt", TSpellAction::saReplace, "cat",
                 [&] {
                     typeAt(control, 0, "a big ");
                     control.setSelection(2, 5);
                 }},
-               {"dogg", saSkip}};
+               {"dogg", TSpellAction::saSkip}};
     expectMessage(complete());
     EXPECT_EQ(spell->CheckEdit(control), srComplete);
     EXPECT_EQ(control.text(), "a big the cat sat on dogg");
@@ -55,12 +55,12 @@ TEST_F(SpellCheckTest, ReplaceIsSkippedWhenTheUserChangedTheWordItself) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         FakeEditControl control("the catt sat");
-        replies = {{"catt", saReplace, "cat", [&] {
+        replies = {{"catt", TSpellAction::saReplace, "cat", [&] {
                         control.setSelection(row.from, row.to);
                         control.replaceSelection(row.typed, true);
                     }}};
         if (row.asked.size() > 1)
-            replies.push_back({row.asked[1], saSkip});
+            replies.push_back({row.asked[1], TSpellAction::saSkip});
         asked.clear();
         expectMessage(complete());
         EXPECT_EQ(spell->CheckEdit(control), srComplete);
@@ -72,8 +72,9 @@ TEST_F(SpellCheckTest, ReplaceIsSkippedWhenTheUserChangedTheWordItself) {
 
 TEST_F(SpellCheckTest, AfterAnEditBeforeTheWordTheCheckGoesOnAfterIt) {
     FakeEditControl control("catt dogg mat");
-    replies = {{"catt", saSkip, std::nullopt, [&] { typeAt(control, 0, "the big "); }},
-               {"dogg", saSkip}};
+    replies = {
+        {"catt", TSpellAction::saSkip, std::nullopt, [&] { typeAt(control, 0, "the big "); }},
+        {"dogg", TSpellAction::saSkip}};
     expectMessage(noErrors());
     EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
     EXPECT_EQ(asked, QStringList({"catt", "dogg"}));
@@ -82,7 +83,7 @@ TEST_F(SpellCheckTest, AfterAnEditBeforeTheWordTheCheckGoesOnAfterIt) {
 TEST_F(SpellCheckTest, CancelledCheckLeavesTheReplacedTextAndItsSelectionAlone) {
     FakeEditControl control("catt");
     control.setSelection(1, 3);
-    replies = {{"catt", saNone, std::nullopt, [&] {
+    replies = {{"catt", TSpellAction::saNone, std::nullopt, [&] {
                     control.setText("new text");
                     control.setSelection(5, 5);
                     spell->cancelCheck();

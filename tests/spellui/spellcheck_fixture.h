@@ -47,7 +47,7 @@ public:
 // (when set), the answer, and what the user does meanwhile.
 struct Reply {
     QString word;
-    int action;
+    TSpellAction action;
     std::optional<QString> replacement = std::nullopt;
     std::function<void()> meanwhile = {};
 };
@@ -94,7 +94,7 @@ protected:
 private:
     void answer() {
         TWPSpellDlg& d = dialog();
-        if (!d.isVisible() || d.Action != saNone)
+        if (!d.isVisible() || d.Action != TSpellAction::saNone)
             return;
         asked << d.lblNotFound->text();
         if (replies.empty()) {

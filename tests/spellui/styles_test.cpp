@@ -281,7 +281,7 @@ TEST_F(StyleDialogTest, MSWordLooksUpTheTypedWordWhenTheKeyboardLeavesTheBox) {
     QTest::mouseClick(d.btnSkip, Qt::LeftButton);
     EXPECT_EQ(d.edtCurWord->text(), "dog");
     EXPECT_EQ(d.lblFound->text(), "Not found:");
-    EXPECT_EQ(d.Action, saSkip);
+    EXPECT_EQ(d.Action, TSpellAction::saSkip);
 }
 
 TEST_F(StyleDialogTest, WordPro96LooksUpAndKeepsTheFocusWhereItWentForAnUnknownWord) {
@@ -326,7 +326,7 @@ TEST_F(StyleDialogTest, MSWordsExtraButtonsStayDisabledAndHelpNeedsATopic) {
     d.btnHelp->click();
     ASSERT_EQ(help.count(), 1);
     EXPECT_EQ(help.at(0).at(0).toInt(), 12);
-    EXPECT_EQ(d.Action, saNone);
+    EXPECT_EQ(d.Action, TSpellAction::saNone);
 }
 
 TEST_F(StyleDialogTest, WordPro96IsDraggedByItsPanelAndStaysOnTheScreen) {
@@ -359,7 +359,7 @@ TEST_F(StylesTest, ReplaceAllInMSWordIsRememberedForLaterChecks) {
     auto& d = static_cast<TMSSpellDlg&>(current());
     QStringList shown;
     pump.onWait = [&] {
-        if (!d.isVisible() || d.Action != saNone)
+        if (!d.isVisible() || d.Action != TSpellAction::saNone)
             return;
         shown << d.edtCurWord->text();
         d.SetReplacement("cat");

@@ -48,7 +48,7 @@ TEST_F(WPSpellDialogTest, EnterInTheReplacementBoxMovesToTheListAndCopiesItsItem
     QTest::keyClick(dialog.edtWord, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), dialog.lstSuggest);
     EXPECT_EQ(dialog.edtWord->text(), "dog");
-    EXPECT_EQ(dialog.Action, saNone);
+    EXPECT_EQ(dialog.Action, TSpellAction::saNone);
 }
 
 // The list the typing filled has nothing selected: Enter keeps what was typed, and the first key
@@ -82,14 +82,14 @@ TEST_F(WPSpellDialogTest, MouseInTheListSelectsAndDoubleClickAnswersReplace) {
     QTest::mouseRelease(dialog.lstSuggest->viewport(), Qt::LeftButton, {}, below);
     QTest::mouseDClick(dialog.lstSuggest->viewport(), Qt::LeftButton, {}, below);
     QTest::mouseRelease(dialog.lstSuggest->viewport(), Qt::LeftButton, {}, below);
-    EXPECT_EQ(dialog.Action, saReplace);
+    EXPECT_EQ(dialog.Action, TSpellAction::saReplace);
 }
 
 TEST_F(WPSpellDialogTest, DoubleClickOnAnEmptyListStillAnswersReplace) {
     dialog.SetReplacement("catt");
     QTest::mouseDClick(dialog.lstSuggest->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(dialog.lstSuggest->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(dialog.Action, saReplace);
+    EXPECT_EQ(dialog.Action, TSpellAction::saReplace);
     EXPECT_EQ(dialog.edtWord->text(), "catt");
 }
 
@@ -171,27 +171,27 @@ TEST_F(WPSpellDialogTest, SuggestFillsTheListPutsTheFirstInTheBoxAndFocusesRepla
     EXPECT_EQ(dialog.edtWord->text(), dialog.lstSuggest->item(0)->text());
     EXPECT_EQ(QApplication::focusWidget(), dialog.btnReplace);
     QTest::keyClick(dialog.btnReplace, Qt::Key_Space);
-    EXPECT_EQ(dialog.Action, saReplace);
+    EXPECT_EQ(dialog.Action, TSpellAction::saReplace);
 }
 
 TEST_F(WPSpellDialogTest, ButtonsAnswerAndEscapeAnswersClose) {
     const struct {
         QPushButton* button;
-        int action;
-    } rows[] = {{dialog.btnReplace, saReplace},
-                {dialog.btnAdd, saAdd},
-                {dialog.btnSkip, saSkip},
-                {dialog.btnSkipAll, saSkipAll},
-                {dialog.btnClose, saClose}};
+        TSpellAction action;
+    } rows[] = {{dialog.btnReplace, TSpellAction::saReplace},
+                {dialog.btnAdd, TSpellAction::saAdd},
+                {dialog.btnSkip, TSpellAction::saSkip},
+                {dialog.btnSkipAll, TSpellAction::saSkipAll},
+                {dialog.btnClose, TSpellAction::saClose}};
     for (const auto& row : rows) {
-        dialog.Action = saNone;
+        dialog.Action = TSpellAction::saNone;
         QTest::mouseClick(row.button, Qt::LeftButton);
         EXPECT_EQ(dialog.Action, row.action) << row.button->objectName().toStdString();
     }
     EXPECT_TRUE(dialog.isVisible());
-    dialog.Action = saNone;
+    dialog.Action = TSpellAction::saNone;
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_EQ(dialog.Action, saClose);
+    EXPECT_EQ(dialog.Action, TSpellAction::saClose);
     EXPECT_FALSE(dialog.isVisible());
 }
 
