@@ -47,6 +47,9 @@
 
 namespace app {
 
+using spell::ui::SpellAsYouType;
+using spell::ui::TSpellDlg;
+
 TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
     : QMainWindow(parent), services_(services), splash_(splash) {
     setObjectName(QStringLiteral("MainQuelm95"));

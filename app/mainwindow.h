@@ -19,8 +19,10 @@ class EditCommands;
 class FindReplace;
 class StatusLine;
 } // namespace edit
+namespace spell::ui {
 class SpellAsYouType;
 class TSpellDlg;
+} // namespace spell::ui
 
 namespace app {
 
@@ -61,8 +63,8 @@ public:
     QString programDir() const { return ProgramDir; }
     QString helpFilePath() const { return HelpFilePath; }
     bool isParked() const { return parked_; }
-    TSpellDlg* spellDlg1() const { return SpellDlg1; }
-    SpellAsYouType& spellAsYouType() const { return *spellAsYouType_; }
+    spell::ui::TSpellDlg* spellDlg1() const { return SpellDlg1; }
+    spell::ui::SpellAsYouType& spellAsYouType() const { return *spellAsYouType_; }
     BackupHistory* backupHistory() const { return history_.get(); }
     RestoreFromBackup* restoreFromBackup() const { return restoreFromBackup_.get(); }
 
@@ -205,7 +207,7 @@ private:
     std::unique_ptr<Documents> documents_;
     std::unique_ptr<QuelmFile> quelmFile_;
     std::unique_ptr<AutoBackup> backup_;
-    TSpellDlg* SpellDlg1 = nullptr;
+    spell::ui::TSpellDlg* SpellDlg1 = nullptr;
     // Declared before recovery_: its worker finishes the history's writes before the history goes.
     std::unique_ptr<BackupHistory> history_;
     std::unique_ptr<RestoreFromBackup> restoreFromBackup_;
@@ -213,7 +215,7 @@ private:
     ChangeNotice* changeNotice_ = nullptr;
     std::unique_ptr<DiskChanges> diskChanges_;
     SpellChoice* spellChoice_ = nullptr;
-    std::unique_ptr<SpellAsYouType> spellAsYouType_;
+    std::unique_ptr<spell::ui::SpellAsYouType> spellAsYouType_;
 
     QString ProgramDir;
     QString HelpFilePath;

@@ -28,6 +28,8 @@
 
 namespace app {
 
+using spell::ui::TSpellDlg;
+
 namespace {
 
 using Handler = void (TMainQuelm95::*)();

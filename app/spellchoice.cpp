@@ -10,14 +10,21 @@
 
 namespace app {
 
+using spell::ui::TAccents;
+using spell::ui::TAccentSet;
+using spell::ui::TDialogTypes;
+using spell::ui::TLanguages;
+using spell::ui::TSpellDlg;
+
 namespace {
 
 constexpr struct {
     const char* item;
     TLanguages language;
 } languageItems[] = {
-    {"mnuSpellEnglish", lgEnglish}, {"mnuSpellBritish", lgBritish}, {"mnuSpellSpanish", lgSpanish},
-    {"mnuSpellItalian", lgItalian}, {"mnuSpellDutch", lgDutch},
+    {"mnuSpellEnglish", TLanguages::lgEnglish}, {"mnuSpellBritish", TLanguages::lgBritish},
+    {"mnuSpellSpanish", TLanguages::lgSpanish}, {"mnuSpellItalian", TLanguages::lgItalian},
+    {"mnuSpellDutch", TLanguages::lgDutch},
 };
 
 // In the order of languageItems.
@@ -29,10 +36,18 @@ constexpr struct {
     const char* item;
     TDialogTypes style;
 } styleItems[] = {
-    {"mnuDialogWordPerfect", dtWordPerfect},
-    {"mnuDialogMSWord", dtMSWord},
-    {"mnuDialogWordPro96", dtWordPro96},
+    {"mnuDialogWordPerfect", TDialogTypes::dtWordPerfect},
+    {"mnuDialogMSWord", TDialogTypes::dtMSWord},
+    {"mnuDialogWordPro96", TDialogTypes::dtWordPro96},
 };
+
+// The numbers the settings store.
+constexpr int number(TLanguages language) {
+    return static_cast<int>(language);
+}
+constexpr int number(TDialogTypes style) {
+    return static_cast<int>(style);
+}
 
 QAction* itemOf(const Commands& commands, const char* name) {
     return commands.item(QString::fromLatin1(name));
@@ -44,50 +59,51 @@ SpellChoice::SpellChoice(const Commands& commands, TSpellDlg& spell, QObject* pa
     : QObject(parent), commands_(commands), spell_(spell) {
     for (const auto& row : languageItems) {
         connect(itemOf(commands, row.item), &QAction::triggered, this,
-                [this, language = row.language] { chooseLanguage(language); });
+                [this, language = number(row.language)] { chooseLanguage(language); });
     }
     for (const auto& row : styleItems) {
         connect(itemOf(commands, row.item), &QAction::triggered, this,
-                [this, style = row.style] { chooseStyle(style); });
+                [this, style = row.style] { chooseStyle(number(style)); });
     }
     for (std::size_t i = 0; i < std::size(secondItems); ++i) {
         connect(itemOf(commands, secondItems[i]), &QAction::triggered, this,
-                [this, language = languageItems[i].language] { chooseSecond(language); });
+                [this, language = number(languageItems[i].language)] { chooseSecond(language); });
     }
     connect(itemOf(commands, noSecondItem), &QAction::triggered, this,
             [this] { chooseSecond(QuelmSettings::NoSecondLanguage); });
     connect(itemOf(commands, "mnuSkipAddresses"), &QAction::toggled, &spell,
             &TSpellDlg::SetSkipAddresses);
-    matchSecondToMain(lgEnglish);
+    matchSecondToMain(number(TLanguages::lgEnglish));
 }
 
 void SpellChoice::apply(int language, int style) {
     const auto validLanguage =
         std::find_if(std::begin(languageItems), std::end(languageItems),
-                     [language](const auto& row) { return row.language == language; });
-    const auto validStyle = std::find_if(std::begin(styleItems), std::end(styleItems),
-                                         [style](const auto& row) { return row.style == style; });
+                     [language](const auto& row) { return number(row.language) == language; });
+    const auto validStyle =
+        std::find_if(std::begin(styleItems), std::end(styleItems),
+                     [style](const auto& row) { return number(row.style) == style; });
     const TLanguages chosenLanguage =
-        validLanguage != std::end(languageItems) ? validLanguage->language : lgEnglish;
+        validLanguage != std::end(languageItems) ? validLanguage->language : TLanguages::lgEnglish;
     const TDialogTypes chosenStyle =
-        validStyle != std::end(styleItems) ? validStyle->style : dtWordPerfect;
+        validStyle != std::end(styleItems) ? validStyle->style : TDialogTypes::dtWordPerfect;
     for (const auto& row : languageItems)
         itemOf(commands_, row.item)->setChecked(row.language == chosenLanguage);
     for (const auto& row : styleItems)
         itemOf(commands_, row.item)->setChecked(row.style == chosenStyle);
-    if (chosenStyle != dtWordPerfect)
-        chooseStyle(chosenStyle);
-    if (chosenLanguage != lgEnglish)
-        chooseLanguage(chosenLanguage);
-    matchSecondToMain(chosenLanguage);
+    if (chosenStyle != TDialogTypes::dtWordPerfect)
+        chooseStyle(number(chosenStyle));
+    if (chosenLanguage != TLanguages::lgEnglish)
+        chooseLanguage(number(chosenLanguage));
+    matchSecondToMain(number(chosenLanguage));
 }
 
 void SpellChoice::applySecond(int language, bool skipAddresses) {
     const int main = this->language();
-    const bool valid = language >= 0 && language < LanguageCount && language != main;
+    const bool valid = language >= 0 && language < spell::ui::LanguageCount && language != main;
     const int chosen = valid ? language : QuelmSettings::NoSecondLanguage;
     for (std::size_t i = 0; i < std::size(secondItems); ++i)
-        itemOf(commands_, secondItems[i])->setChecked(languageItems[i].language == chosen);
+        itemOf(commands_, secondItems[i])->setChecked(number(languageItems[i].language) == chosen);
     itemOf(commands_, noSecondItem)->setChecked(!valid);
     if (valid)
         chooseSecond(chosen);
@@ -99,15 +115,15 @@ void SpellChoice::applySecond(int language, bool skipAddresses) {
 int SpellChoice::language() const {
     for (const auto& row : languageItems) {
         if (itemOf(commands_, row.item)->isChecked())
-            return row.language;
+            return number(row.language);
     }
-    return lgEnglish;
+    return number(TLanguages::lgEnglish);
 }
 
 int SpellChoice::secondLanguage() const {
     for (std::size_t i = 0; i < std::size(secondItems); ++i) {
         if (itemOf(commands_, secondItems[i])->isChecked())
-            return languageItems[i].language;
+            return number(languageItems[i].language);
     }
     return QuelmSettings::NoSecondLanguage;
 }
@@ -119,9 +135,9 @@ bool SpellChoice::skipAddresses() const {
 int SpellChoice::style() const {
     for (const auto& row : styleItems) {
         if (itemOf(commands_, row.item)->isChecked())
-            return row.style;
+            return number(row.style);
     }
-    return dtWordPerfect;
+    return number(TDialogTypes::dtWordPerfect);
 }
 
 void SpellChoice::chooseLanguage(int language) {
@@ -132,7 +148,8 @@ void SpellChoice::chooseLanguage(int language) {
     // Empty, so the check names the dictionary after the language.
     spell_.SetDictionaryName(QString());
     spell_.SetLabelLanguage(value);
-    spell_.SetAccentIcons(value == lgSpanish ? TAccentSet(acSpanish) : TAccentSet());
+    spell_.SetAccentIcons(value == TLanguages::lgSpanish ? TAccentSet(TAccents::acSpanish)
+                                                         : TAccentSet());
     matchSecondToMain(language);
 }
 
@@ -146,7 +163,7 @@ void SpellChoice::chooseSecond(int language) {
 void SpellChoice::matchSecondToMain(int language) {
     for (std::size_t i = 0; i < std::size(secondItems); ++i) {
         QAction* item = itemOf(commands_, secondItems[i]);
-        const bool isMain = languageItems[i].language == language;
+        const bool isMain = number(languageItems[i].language) == language;
         item->setVisible(!isMain);
         if (isMain && item->isChecked()) {
             itemOf(commands_, noSecondItem)->setChecked(true);

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+namespace spell::ui {
 class TSpellDlg;
+}
 
 namespace app {
 
@@ -13,7 +15,7 @@ class Commands;
 class SpellChoice : public QObject {
     Q_OBJECT
 public:
-    SpellChoice(const Commands& commands, TSpellDlg& spell, QObject* parent);
+    SpellChoice(const Commands& commands, spell::ui::TSpellDlg& spell, QObject* parent);
 
     // Ticks the items of the stored codes and sets the component up for them. English and the
     // WordPerfect style, the component's own settings, leave it as it is; a code out of range
@@ -36,7 +38,7 @@ private:
     void matchSecondToMain(int language);
 
     const Commands& commands_;
-    TSpellDlg& spell_;
+    spell::ui::TSpellDlg& spell_;
 };
 
 } // namespace app

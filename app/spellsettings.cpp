@@ -4,15 +4,20 @@
 
 namespace app {
 
+using spell::ui::TAccentSet;
+using spell::ui::TDialogTypes;
+using spell::ui::TLanguages;
+using spell::ui::TSpellDlg;
+
 void applySpellDlg1Settings(TSpellDlg& spell, const QString& userFolder) {
     spell.SetAccentIcons(TAccentSet());
     spell.SetAutoShift(false);
     spell.SetAutoSuggest(true);
-    spell.SetDialogStyle(dtWordPerfect);
+    spell.SetDialogStyle(TDialogTypes::dtWordPerfect);
     spell.SetDictionaryName(QStringLiteral("ENGLISH.DCT"));
     spell.SetDictionaryPath(QStringLiteral("APPLICATIONPATH"));
-    spell.SetDictionaryType(lgEnglish);
-    spell.SetLabelLanguage(lgEnglish);
+    spell.SetDictionaryType(TLanguages::lgEnglish);
+    spell.SetLabelLanguage(TLanguages::lgEnglish);
     spell.SetSuggestions(10);
     spell.SetHelpContext(0);
     spell.SetUserDictionary(QStringLiteral("USERDCT.TXT"));

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+using spell::ui::SpellAsYouType;
+
 using namespace app;
 using namespace spell;
 

@@ -29,6 +29,8 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 
+using namespace spell::ui;
+
 using namespace app;
 using namespace spell;
 

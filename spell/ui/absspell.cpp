@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <cmath>
 
-using namespace spell;
+namespace spell::ui {
 
 namespace {
 
@@ -310,3 +310,5 @@ void TAbsSpellDialog::reject() {
     roles_.btnClose->click();
     QDialog::reject();
 }
+
+} // namespace spell::ui

@@ -12,8 +12,6 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
-class TEnterEdit;
-class TNewListBox;
 
 namespace platform {
 class EventPump;
@@ -22,6 +20,11 @@ class EventPump;
 namespace spell {
 class TDictionary;
 }
+
+namespace spell::ui {
+
+class TEnterEdit;
+class TNewListBox;
 
 // The controls that play the protocol's roles in a style. Buttons a style lacks stay null.
 struct SpellDialogRoles {
@@ -47,7 +50,7 @@ struct AccentLayout {
 
 // The spell dialog as the check drives it, whatever its style. The buttons only set Action; the
 // component reads it, acts, and hides the dialog at the end of a check. Hiding the dialog (the
-// close box, Esc) answers TSpellAction::saClose.
+// close box, Esc) answers saClose.
 //
 // A style is one class: it makes its controls, names their roles, places them at their design
 // positions (pixels at 96 dpi) and gives ShowWord, ShowAccents and its labels. The base scales
@@ -58,7 +61,7 @@ class TAbsSpellDialog : public QDialog {
 public:
     // How many suggestions to ask for; 0 until the component sets it.
     unsigned char SuggestionCount = 0;
-    TLanguages Language = lgEnglish;
+    TLanguages Language = TLanguages::lgEnglish;
     TSpellAction Action = TSpellAction::saNone;
     // The help topic a Help button of the style shows; 0 for none.
     int HelpContext = 0;
@@ -152,3 +155,5 @@ private:
     QSize designClient_;
     double scale_ = 1.0;
 };
+
+} // namespace spell::ui

@@ -12,10 +12,10 @@
 #include <QTextDocument>
 #include <algorithm>
 
-using namespace spell;
-
 using platform::Buttons;
 using platform::MessageKind;
+
+namespace spell::ui {
 
 namespace {
 
@@ -302,3 +302,5 @@ void SpellAsYouType::dropKnownWords() {
     shown_.reset();
     scheduleShow();
 }
+
+} // namespace spell::ui

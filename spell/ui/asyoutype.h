@@ -14,12 +14,15 @@ class QMenu;
 class QAction;
 class QPoint;
 class QTextBlock;
-class TSpellDlg;
 
 namespace platform {
 class MemoEdit;
 class Prompts;
 } // namespace platform
+
+namespace spell::ui {
+
+class TSpellDlg;
 
 // Check spelling as you type: the words the spell check would ask about get a red wavy
 // underline. What shows is checked at once, the rest of the text a slice at a time when the
@@ -115,3 +118,5 @@ private:
     QList<Underline> underlines_;
     bool painting_ = false;
 };
+
+} // namespace spell::ui

@@ -13,10 +13,10 @@
 #include <QTextBlock>
 #include <algorithm>
 
-using namespace spell;
-
 using platform::Buttons;
 using platform::MessageKind;
+
+namespace spell::ui {
 
 namespace {
 
@@ -113,3 +113,5 @@ void SpellAsYouType::addToDictionary(const QString& word) {
     }
     dropKnownWords();
 }
+
+} // namespace spell::ui

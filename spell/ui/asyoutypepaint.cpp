@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace spell::ui {
+
 namespace {
 
 // One period of the red wave, tiled under a word: far cheaper than drawing a line per word.
@@ -119,3 +121,5 @@ void SpellAsYouType::paintUnderlines(const QRect& area) {
         }
     }
 }
+
+} // namespace spell::ui

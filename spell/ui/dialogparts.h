@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <initializer_list>
 
+namespace spell::ui {
+
 // Pieces every spell dialog style builds its controls from.
 
 // A control of `parent` with its object name, by which tests and the accessibility tree find it.
@@ -39,3 +41,5 @@ inline void chainTabOrder(std::initializer_list<QWidget*> order) {
         previous = next;
     }
 }
+
+} // namespace spell::ui

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace spell::ui {
+
 QString resolveDictionaryPath(const QString& dictionaryPath, const QString& executablePath,
                               const QString& dictionaryName) {
     QString path = dictionaryPath;
@@ -20,3 +22,5 @@ QString resolveDictionaryPath(const QString& dictionaryPath, const QString& exec
         path += QDir::separator();
     return path;
 }
+
+} // namespace spell::ui

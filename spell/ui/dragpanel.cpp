@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWindow>
 
+namespace spell::ui {
+
 TDragPanel::TDragPanel(QWidget* parent) : QFrame(parent) {
     setCursor(Qt::SizeAllCursor);
 }
@@ -54,3 +56,5 @@ void TDragPanel::mouseReleaseEvent(QMouseEvent* event) {
     grab_.reset();
     event->accept();
 }
+
+} // namespace spell::ui

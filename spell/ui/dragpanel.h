@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <optional>
 
+namespace spell::ui {
+
 // A panel that moves its window when dragged, for a window without a title bar: the window
 // system moves it where it can; elsewhere the panel does, keeping it wholly on its screen.
 class TDragPanel : public QFrame {
@@ -23,3 +25,5 @@ private:
     // Where the pointer grabbed the window, from its top-left corner; unset while not dragging.
     std::optional<QPoint> grab_;
 };
+
+} // namespace spell::ui

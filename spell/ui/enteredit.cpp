@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+namespace spell::ui {
+
 TEnterEdit::TEnterEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TEnterEdit::keyPressEvent(QKeyEvent* event) {
@@ -54,3 +56,5 @@ void TEnterEdit::focusOutEvent(QFocusEvent* event) {
     if (next && next != this && next->window() == window())
         emit exited(next);
 }
+
+} // namespace spell::ui

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QSet>
 
+namespace spell::ui {
+
 // The replacement box of the spell dialogs: Enter moves the focus on instead of answering,
 // Ctrl+Up upper-cases the text, Ctrl+Down capitalises its first letter. Every other key is a
 // plain line edit's.
@@ -26,3 +28,5 @@ protected:
 private:
     QSet<int> pressed_;
 };
+
+} // namespace spell::ui

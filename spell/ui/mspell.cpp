@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace spell::ui {
+
 namespace {
 
 // Entries 1 to 15 per language: lblFound and the known-word status, the unknown-word status,
@@ -134,7 +136,7 @@ void TMSSpellDlg::ShowWord(const QString& text) {
 }
 
 void TMSSpellDlg::ShowAccents(TAccentSet accents) {
-    const bool shown = accents.contains(acSpanish);
+    const bool shown = accents.contains(TAccents::acSpanish);
     pnlIcons->setVisible(shown);
     const int panelHeight = panelDesign.height();
     if (shown) {
@@ -154,13 +156,13 @@ void TMSSpellDlg::edtWordExit(QWidget* next) {
     const std::optional<bool> known = replacementKnown();
     if (!known)
         return;
-    const auto* row = labelTable[Language];
+    const auto* row = labelTable[languageIndex(Language)];
     SetStatus(QString::fromUtf8(row[*known ? 0 : 1]));
     (*known ? btnReplace : btnSuggest)->setFocus(Qt::OtherFocusReason);
 }
 
 void TMSSpellDlg::applyStyleLabels() {
-    const auto* row = labelTable[Language];
+    const auto* row = labelTable[languageIndex(Language)];
     const auto text = [row](int entry) { return QString::fromUtf8(row[entry - 1]); };
     lblFound->setText(text(1));
     lblReplace->setText(text(3));
@@ -177,3 +179,5 @@ void TMSSpellDlg::applyStyleLabels() {
     btnUndo->setText(text(14));
     btnHelp->setText(text(15));
 }
+
+} // namespace spell::ui

@@ -5,6 +5,8 @@
 class QLabel;
 class QPushButton;
 
+namespace spell::ui {
+
 // The dtMSWord style, "Spelling": the word in question in a box of its own at the top, the
 // replacement box and suggestion list under it, two columns of buttons on the right and a row
 // along the bottom. Leaving the replacement box looks the typed word up.
@@ -45,3 +47,5 @@ protected:
     QString styleCaption() const override;
     void applyStyleLabels() override;
 };
+
+} // namespace spell::ui

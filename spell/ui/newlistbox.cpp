@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+namespace spell::ui {
+
 TNewListBox::TNewListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
@@ -72,3 +74,5 @@ void TNewListBox::clicked() {
     if (selectedItem())
         emit OnChange();
 }
+
+} // namespace spell::ui

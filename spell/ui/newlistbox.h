@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+namespace spell::ui {
+
 // The suggestion list of the spell dialogs. The dialog decides what a mouse press selects
 // (MouseDown), and hears of every click or keyboard change of the selection (Click, then
 // OnChange when an item is selected). Changes made by code raise neither.
@@ -35,3 +37,5 @@ private:
     void clicked();
     bool pressed_ = false;
 };
+
+} // namespace spell::ui

@@ -2,7 +2,7 @@
 
 #include "spell/engine/charsets.h"
 
-using namespace spell;
+namespace spell::ui {
 
 int virtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers & Qt::KeypadModifier;
@@ -81,3 +81,5 @@ bool refreshesQuickSuggestions(int virtualKey, Qt::KeyboardModifiers modifiers,
         return false;
     return isWordChar(static_cast<unsigned char>(virtualKey & 0xFF));
 }
+
+} // namespace spell::ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace spell::ui {
+
 std::string asciiLower(std::string word) {
     for (char& ch : word) {
         if (ch >= 'A' && ch <= 'Z')
@@ -41,3 +43,5 @@ const QString* RememberedAnswers::replacementFor(const std::string& word) const 
     const auto at = std::find(ReplaceAllFrom_.begin(), ReplaceAllFrom_.end(), asciiLower(word));
     return at == ReplaceAllFrom_.end() ? nullptr : &ReplaceAllTo_[at - ReplaceAllFrom_.begin()];
 }
+
+} // namespace spell::ui

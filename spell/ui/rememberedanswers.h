@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace spell::ui {
+
 // The Skip All and Replace All answers of the run of the program. Words are kept in lower case
 // (A-Z) and found regardless of the case of those letters; nothing is written to disk.
 class RememberedAnswers {
@@ -28,3 +30,5 @@ private:
 std::string asciiLower(std::string word);
 // Equal but for the case of A-Z.
 bool equalsIgnoringAsciiCase(const QString& a, const QString& b);
+
+} // namespace spell::ui

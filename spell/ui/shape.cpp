@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace spell::ui {
+
 TShape::TShape(QWidget* parent, QColor fill, QColor outline)
     : QWidget(parent), fill_(fill), outline_(outline) {
     setFocusPolicy(Qt::NoFocus);
@@ -13,3 +15,5 @@ void TShape::paintEvent(QPaintEvent*) {
     painter.setPen(outline_);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace spell::ui

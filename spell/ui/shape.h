@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace spell::ui {
+
 // A filled rectangle with a one-pixel outline, drawn behind other controls.
 class TShape : public QWidget {
     Q_OBJECT
@@ -16,3 +18,5 @@ private:
     QColor fill_;
     QColor outline_;
 };
+
+} // namespace spell::ui

@@ -2,7 +2,7 @@
 
 #include "spell/engine/dictionary.h"
 
-using namespace spell;
+namespace spell::ui {
 
 SharedDictionary& SharedDictionary::instance() {
     static SharedDictionary shared;
@@ -39,3 +39,5 @@ void SharedDictionary::discard() {
     key_.clear();
     dictionary_.reset();
 }
+
+} // namespace spell::ui

@@ -11,6 +11,8 @@ namespace platform {
 class Prompts;
 }
 
+namespace spell::ui {
+
 // The program's one dictionary, shared by the spell check and the underline of unknown words:
 // a word either adds to the user dictionary is known to both at once. A check opens it and
 // closes it when it ends, unless the underline keeps it open; then the check only writes the
@@ -42,3 +44,5 @@ private:
     QString key_;
     bool kept_ = false;
 };
+
+} // namespace spell::ui

@@ -25,11 +25,11 @@
 #include <QWidget>
 #include <memory>
 
-using namespace spell;
-
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
+
+namespace spell::ui {
 
 namespace {
 
@@ -66,11 +66,11 @@ QString dictionaryNameOf(TLanguages language) {
 std::unique_ptr<TAbsSpellDialog> makeSpellDialog(TDialogTypes style, QWidget* owner,
                                                  platform::EventPump& events) {
     switch (style) {
-    case dtMSWord:
+    case TDialogTypes::dtMSWord:
         return std::make_unique<TMSSpellDlg>(owner, events);
-    case dtWordPro96:
+    case TDialogTypes::dtWordPro96:
         return std::make_unique<TW96SpellDlg>(owner, events);
-    case dtWordPerfect:
+    case TDialogTypes::dtWordPerfect:
         break;
     }
     return std::make_unique<TWPSpellDlg>(owner, events);
@@ -162,8 +162,8 @@ void TSpellDlg::SetDictionaryPath(const QString& value) {
 void TSpellDlg::SetDictionaryType(TLanguages value) {
     const bool changed = value != DictionaryType_;
     DictionaryType_ = value;
-    if (value == lgSpanish)
-        AccentIcons_ = AccentIcons_ | acSpanish;
+    if (value == TLanguages::lgSpanish)
+        AccentIcons_ = AccentIcons_ | TAccents::acSpanish;
     if (changed)
         emit dictionaryChanged();
 }
@@ -347,7 +347,7 @@ TSpellResult TSpellDlg::CheckEdit(QObject* control) {
     if (!edit.get()) {
         prompts_.message(MessageKind::Error, QStringLiteral("Error : Unknown control."),
                          Buttons::Ok);
-        return srCancelled;
+        return TSpellResult::srCancelled;
     }
     return CheckEdit(*edit.get());
 }
@@ -359,7 +359,7 @@ TSpellResult TSpellDlg::CheckEdit(platform::EditControl& control) {
             dialog_->raise();
             dialog_->activateWindow();
         }
-        return srCancelled;
+        return TSpellResult::srCancelled;
     }
     checking_ = true;
     abandoned_ = false;
@@ -409,7 +409,7 @@ enum class TSpellDlg::CheckStep { NextWord, Done, Cancelled };
 TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& control) {
     buffer.SetModified(false);
     if (!OpenDictionary())
-        return srCancelled;
+        return TSpellResult::srCancelled;
     CheckRun run{buffer, control, *dictionary(), system_.tickCount()};
     dialog()->setDictionary(&run.dict);
     dialog_->Action = TSpellAction::saNone;
@@ -419,9 +419,9 @@ TSpellResult TSpellDlg::CheckBuffer(TCEBuffer& buffer, platform::EditControl& co
     while (step == CheckStep::NextWord)
         step = checkNextWord(run);
 
-    return endCheck(step == CheckStep::Cancelled ? srCancelled
-                    : run.replacementAnswered    ? srComplete
-                                                 : srNoErrors);
+    return endCheck(step == CheckStep::Cancelled ? TSpellResult::srCancelled
+                    : run.replacementAnswered    ? TSpellResult::srComplete
+                                                 : TSpellResult::srNoErrors);
 }
 
 TSpellDlg::CheckStep TSpellDlg::checkNextWord(CheckRun& run) {
@@ -622,7 +622,7 @@ void TSpellDlg::showEndMessage(TSpellResult result) {
 TSpellResult TSpellDlg::CheckAllEdits(QObject* component, bool showMessage) {
     OpenDictionary();
     ShowEndMessage = false;
-    TSpellResult result = srNoErrors;
+    TSpellResult result = TSpellResult::srNoErrors;
     bool anyComplete = false;
     try {
         for (QObject* child : component->children()) {
@@ -630,8 +630,8 @@ TSpellResult TSpellDlg::CheckAllEdits(QObject* component, bool showMessage) {
             if (!edit.get())
                 continue;
             result = CheckEdit(*edit.get());
-            anyComplete = anyComplete || result == srComplete;
-            if (result == srCancelled)
+            anyComplete = anyComplete || result == TSpellResult::srComplete;
+            if (result == TSpellResult::srCancelled)
                 break;
         }
     } catch (...) {
@@ -639,8 +639,8 @@ TSpellResult TSpellDlg::CheckAllEdits(QObject* component, bool showMessage) {
         throw;
     }
     FinishCheck();
-    if (result == srNoErrors && anyComplete)
-        result = srComplete;
+    if (result == TSpellResult::srNoErrors && anyComplete)
+        result = TSpellResult::srComplete;
     if (showMessage)
         showEndMessage(result);
     if (dialog_ && dialog_->isVisible())
@@ -658,3 +658,5 @@ void TSpellDlg::CountEditWords(QObject* control, int& words, int& unique) {
     TCEBuffer buffer(*edit.get());
     buffer.CountWords(words, unique, *wordForm_, events_);
 }
+
+} // namespace spell::ui

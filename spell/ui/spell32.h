@@ -10,8 +10,6 @@
 #include <string>
 
 class QWidget;
-class TAbsSpellDialog;
-class TWordForm;
 
 namespace platform {
 class EditControl;
@@ -25,6 +23,11 @@ class TAbsBuffer;
 class TCEBuffer;
 class TDictionary;
 } // namespace spell
+
+namespace spell::ui {
+
+class TAbsSpellDialog;
+class TWordForm;
 
 // The spell-check component: walks the text of an edit control word by word, asks about each
 // unknown word in its modeless dialog, applies the answers, and says when it is done. While a
@@ -173,11 +176,11 @@ private:
     TAccentSet AccentIcons_;
     bool AutoShift_ = false;
     bool AutoSuggest_ = false;
-    TDialogTypes DialogStyle_ = dtWordPerfect;
+    TDialogTypes DialogStyle_ = TDialogTypes::dtWordPerfect;
     QString DictionaryName_;
     QString DictionaryPath_ = QStringLiteral("APPLICATIONPATH");
-    TLanguages DictionaryType_ = lgEnglish;
-    TLanguages LabelLanguage_ = lgEnglish;
+    TLanguages DictionaryType_ = TLanguages::lgEnglish;
+    TLanguages LabelLanguage_ = TLanguages::lgEnglish;
     std::optional<TLanguages> SecondLanguage_;
     bool SkipAddresses_ = false;
     int Suggestions_ = 10;
@@ -194,3 +197,5 @@ private:
     // Set by cancelCheck: the running check ends without touching the text.
     bool abandoned_ = false;
 };
+
+} // namespace spell::ui

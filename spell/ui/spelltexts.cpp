@@ -1,11 +1,13 @@
 #include "spell/ui/spelltexts.h"
 
+namespace spell::ui {
+
 namespace spelltexts {
 
 namespace {
 
 QString pick(TLanguages language, const char* const (&texts)[LanguageCount]) {
-    return QString::fromUtf8(texts[language]);
+    return QString::fromUtf8(texts[languageIndex(language)]);
 }
 
 QString quoted(const QString& word) {
@@ -48,11 +50,11 @@ QString CompleteMessage(TLanguages language) {
 
 QString EndMessage(TSpellResult result, TLanguages language) {
     switch (result) {
-    case srNoErrors:
+    case TSpellResult::srNoErrors:
         return NoErrorsMessage(language);
-    case srComplete:
+    case TSpellResult::srComplete:
         return CompleteMessage(language);
-    case srCancelled:
+    case TSpellResult::srCancelled:
         break;
     }
     return QString();
@@ -64,7 +66,7 @@ QString LanguageName(TLanguages language) {
 }
 
 QString AddQuestion(TLanguages language, const QString& word) {
-    if (language == lgSpanish || language == lgItalian)
+    if (language == TLanguages::lgSpanish || language == TLanguages::lgItalian)
         return QString::fromUtf8("¿Quieres añadir ") + quoted(word) +
                QStringLiteral(" al diccionario?");
     return QStringLiteral("Add ") + quoted(word) + QStringLiteral(" to dictionary?");
@@ -72,9 +74,9 @@ QString AddQuestion(TLanguages language, const QString& word) {
 
 QString AlreadyKnownNotice(TLanguages language, const QString& word) {
     switch (language) {
-    case lgSpanish:
+    case TLanguages::lgSpanish:
         return quoted(word) + QStringLiteral(" ya esta en el diccionario.");
-    case lgItalian:
+    case TLanguages::lgItalian:
         return quoted(word) + QString::fromUtf8(" è già nel dizionario.");
     default:
         return quoted(word) + QStringLiteral(" already in dictionary.");
@@ -88,3 +90,5 @@ QString DialogCaption(TLanguages language) {
 }
 
 } // namespace spelltexts
+
+} // namespace spell::ui

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace spell::ui {
+
 // The spell-check component's texts, per label language.
 namespace spelltexts {
 
@@ -23,3 +25,5 @@ QString AlreadyKnownNotice(TLanguages language, const QString& word);
 QString DialogCaption(TLanguages language);
 
 } // namespace spelltexts
+
+} // namespace spell::ui

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace spell::ui {
+
 namespace {
 
 // Entries 1 to 9 per language: lblSpellChk, lblFound and the known-word status, the unknown-word
@@ -154,7 +156,7 @@ QString TW96SpellDlg::styleCaption() const {
 void TW96SpellDlg::ShowWord(const QString&) {}
 
 void TW96SpellDlg::ShowAccents(TAccentSet accents) {
-    const bool shown = accents.contains(acSpanish);
+    const bool shown = accents.contains(TAccents::acSpanish);
     pnlIcons->setVisible(shown);
     QRect list = listDesign;
     if (!shown)
@@ -169,13 +171,13 @@ void TW96SpellDlg::edtWordExit(QWidget* next) {
     const std::optional<bool> known = replacementKnown();
     if (!known)
         return;
-    SetStatus(QString::fromUtf8(labelTable[Language][*known ? 1 : 2]));
+    SetStatus(QString::fromUtf8(labelTable[languageIndex(Language)][*known ? 1 : 2]));
     if (*known)
         btnReplace->setFocus(Qt::OtherFocusReason);
 }
 
 void TW96SpellDlg::applyStyleLabels() {
-    const auto* row = labelTable[Language];
+    const auto* row = labelTable[languageIndex(Language)];
     const auto text = [row](int entry) { return QString::fromUtf8(row[entry - 1]); };
     lblSpellChk->setText(text(1));
     lblFound->setText(text(2));
@@ -185,7 +187,7 @@ void TW96SpellDlg::applyStyleLabels() {
     btnSkip->setText(text(7));
     btnSkipAll->setText(text(8));
     btnClose->setText(text(9));
-    SpeedButton1->setToolTip(QString::fromUtf8(suggestTips[Language]));
+    SpeedButton1->setToolTip(QString::fromUtf8(suggestTips[languageIndex(Language)]));
 }
 
 void TW96SpellDlg::showEvent(QShowEvent* event) {
@@ -195,3 +197,5 @@ void TW96SpellDlg::showEvent(QShowEvent* event) {
     if (platform::windowRules().placesWindows)
         TDragPanel::moveOnScreen(this, pos());
 }
+
+} // namespace spell::ui

@@ -5,6 +5,9 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
+
+namespace spell::ui {
+
 class TDragPanel;
 class TShape;
 
@@ -45,3 +48,5 @@ protected:
     void applyStyleLabels() override;
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace spell::ui

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace spell::ui {
+
 namespace {
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
@@ -58,3 +60,5 @@ void TWordForm::update(int words, int uniqueWords) {
     lblWords->setText(QString::number(words));
     lblUniqueWords->setText(QString::number(uniqueWords));
 }
+
+} // namespace spell::ui

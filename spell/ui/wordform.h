@@ -7,6 +7,8 @@
 class QLabel;
 class QPushButton;
 
+namespace spell::ui {
+
 // "Word Count": the running and final counts of a word count. Closing it (OK or the close box)
 // hides it, which stops a count that is still running.
 class TWordForm : public QDialog, public spell::WordCountProgress {
@@ -25,3 +27,5 @@ public:
     QLabel* lblUniqueWords;
     QPushButton* btnOk;
 };
+
+} // namespace spell::ui

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <tuple>
 
-using namespace spell;
+namespace spell::ui {
 
 namespace {
 
@@ -267,3 +267,5 @@ void dropKnownMarks(const QTextBlock& block, const UnknownWord& unknown) {
         return !unknown(displayToOemText(QStringView(text).mid(mark.start, mark.length)));
     });
 }
+
+} // namespace spell::ui

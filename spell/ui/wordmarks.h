@@ -8,6 +8,8 @@
 class QString;
 class QTextBlock;
 
+namespace spell::ui {
+
 // An unknown word of a line: its place in the block, in the block's own positions.
 struct WordMark {
     int start = 0;
@@ -65,3 +67,5 @@ bool checkMore(QTextBlock block, int characters, const UnknownWord& unknown,
 
 // Drops the marks whose words `unknown` no longer rejects.
 void dropKnownMarks(const QTextBlock& block, const UnknownWord& unknown);
+
+} // namespace spell::ui

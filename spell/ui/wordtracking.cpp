@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using namespace spell;
+namespace spell::ui {
 
 namespace {
 
@@ -60,3 +60,5 @@ void seekWordEndingAfter(TAbsBuffer& buffer, std::string_view text, int position
     for (int i = 0; i < wordsBefore; ++i)
         buffer.NextWord();
 }
+
+} // namespace spell::ui

@@ -7,6 +7,8 @@ namespace spell {
 class TAbsBuffer;
 }
 
+namespace spell::ui {
+
 // Finding a place of an old text again in the text an edit made of it. The edit is what lies
 // between the two texts' common beginning and common end.
 class TextChange {
@@ -30,3 +32,5 @@ private:
 // Sets the buffer (already holding `text`) so that its next word is the first one of `text`
 // ending after `position`.
 void seekWordEndingAfter(spell::TAbsBuffer& buffer, std::string_view text, int position);
+
+} // namespace spell::ui

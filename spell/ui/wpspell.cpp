@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace spell::ui {
+
 namespace {
 
 // Entries 1 to 9 per language: lblFound, lblReplace, lblSuggestions, btnReplace, btnAdd,
@@ -109,7 +111,7 @@ void TWPSpellDlg::ShowWord(const QString& text) {
 }
 
 void TWPSpellDlg::ShowAccents(TAccentSet accents) {
-    const bool shown = accents.contains(acSpanish);
+    const bool shown = accents.contains(TAccents::acSpanish);
     pnlIcons->setVisible(shown);
     const int panelHeight = panelDesign.height();
     if (shown) {
@@ -123,7 +125,7 @@ void TWPSpellDlg::ShowAccents(TAccentSet accents) {
 }
 
 void TWPSpellDlg::applyStyleLabels() {
-    const auto* row = labelTable[Language];
+    const auto* row = labelTable[languageIndex(Language)];
     const auto text = [row](int entry) { return QString::fromUtf8(row[entry - 1]); };
     lblFound->setText(text(1));
     lblReplace->setText(text(2));
@@ -135,3 +137,5 @@ void TWPSpellDlg::applyStyleLabels() {
     btnSuggest->setText(text(8));
     btnClose->setText(text(9));
 }
+
+} // namespace spell::ui

@@ -5,6 +5,8 @@
 class QLabel;
 class QPushButton;
 
+namespace spell::ui {
+
 // The dtWordPerfect style, "Spell Checker": the word above the replacement box, the suggestion
 // list below it, a column of buttons on the right.
 class TWPSpellDlg : public TAbsSpellDialog {
@@ -33,3 +35,5 @@ protected:
     QString styleCaption() const override;
     void applyStyleLabels() override;
 };
+
+} // namespace spell::ui

@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 
+using namespace spell::ui;
+
 using namespace app;
 
 namespace {
@@ -285,23 +287,23 @@ protected:
               },
               [this] { EXPECT_FALSE(item(*w, "mnuSpellAsYouType")->isChecked()); }}},
             {"mnuSpellLanguage", opensSubmenu},
-            {"mnuSpellEnglish", spellLanguage(lgEnglish)},
-            {"mnuSpellBritish", spellLanguage(lgBritish)},
-            {"mnuSpellSpanish", spellLanguage(lgSpanish)},
-            {"mnuSpellItalian", spellLanguage(lgItalian)},
-            {"mnuSpellDutch", spellLanguage(lgDutch)},
+            {"mnuSpellEnglish", spellLanguage(TLanguages::lgEnglish)},
+            {"mnuSpellBritish", spellLanguage(TLanguages::lgBritish)},
+            {"mnuSpellSpanish", spellLanguage(TLanguages::lgSpanish)},
+            {"mnuSpellItalian", spellLanguage(TLanguages::lgItalian)},
+            {"mnuSpellDutch", spellLanguage(TLanguages::lgDutch)},
             {"mnuSpellSecond", opensSubmenu},
-            {"mnuSecondEnglish", secondLanguage(lgEnglish)},
-            {"mnuSecondBritish", secondLanguage(lgBritish)},
-            {"mnuSecondSpanish", secondLanguage(lgSpanish)},
-            {"mnuSecondItalian", secondLanguage(lgItalian)},
-            {"mnuSecondDutch", secondLanguage(lgDutch)},
+            {"mnuSecondEnglish", secondLanguage(TLanguages::lgEnglish)},
+            {"mnuSecondBritish", secondLanguage(TLanguages::lgBritish)},
+            {"mnuSecondSpanish", secondLanguage(TLanguages::lgSpanish)},
+            {"mnuSecondItalian", secondLanguage(TLanguages::lgItalian)},
+            {"mnuSecondDutch", secondLanguage(TLanguages::lgDutch)},
             {"mnuSecondNone", secondLanguage(std::nullopt)},
             {"mnuSkipAddresses", {{}, [this] { EXPECT_FALSE(w->spellDlg1()->SkipAddresses()); }}},
             {"mnuSpellDialog", opensSubmenu},
-            {"mnuDialogWordPerfect", dialogStyle(dtWordPerfect)},
-            {"mnuDialogMSWord", dialogStyle(dtMSWord)},
-            {"mnuDialogWordPro96", dialogStyle(dtWordPro96)},
+            {"mnuDialogWordPerfect", dialogStyle(TDialogTypes::dtWordPerfect)},
+            {"mnuDialogMSWord", dialogStyle(TDialogTypes::dtMSWord)},
+            {"mnuDialogWordPro96", dialogStyle(TDialogTypes::dtWordPro96)},
             {"mnuOpenAllFiles",
              {[this] { dialogs.expectOpenFile(std::nullopt); },
               [this] {

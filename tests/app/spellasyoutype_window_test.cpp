@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+using namespace spell::ui;
+
 using namespace spell;
 
 using platform::Answer;
@@ -206,7 +208,7 @@ TEST_F(AsYouTypeTest, AnotherLanguageChecksTheTextAgain) {
     placeDictionary(programFolder.filePath(QStringLiteral("BRITISH.DCT")), "the\ncolour\nsat\n");
     setText("the colour sat");
     ASSERT_EQ(underlined(), QStringList({"colour"}));
-    window->spellDlg1()->SetDictionaryType(lgBritish);
+    window->spellDlg1()->SetDictionaryType(TLanguages::lgBritish);
     window->spellDlg1()->SetDictionaryName(QStringLiteral("BRITISH.DCT"));
     EXPECT_EQ(underlined(), QStringList());
 }

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace spell::ui;
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

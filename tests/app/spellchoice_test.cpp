@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace spell::ui;
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -40,12 +42,12 @@ TEST_F(MainWindowTest, TheSpellingChoiceIsReadAtStartAndInvalidValuesMeanEnglish
         TLanguages expectedLanguage;
         TDialogTypes expectedStyle;
     } rows[] = {
-        {"nothing stored", nullptr, nullptr, lgEnglish, dtWordPerfect},
-        {"Spanish, MS Word", "1", "1", lgSpanish, dtMSWord},
-        {"Dutch, WordPro 96", "4", "2", lgDutch, dtWordPro96},
-        {"out of range", "5", "3", lgEnglish, dtWordPerfect},
-        {"negative", "-1", "-1", lgEnglish, dtWordPerfect},
-        {"not a number", "Spanish", "big", lgEnglish, dtWordPerfect},
+        {"nothing stored", nullptr, nullptr, TLanguages::lgEnglish, TDialogTypes::dtWordPerfect},
+        {"Spanish, MS Word", "1", "1", TLanguages::lgSpanish, TDialogTypes::dtMSWord},
+        {"Dutch, WordPro 96", "4", "2", TLanguages::lgDutch, TDialogTypes::dtWordPro96},
+        {"out of range", "5", "3", TLanguages::lgEnglish, TDialogTypes::dtWordPerfect},
+        {"negative", "-1", "-1", TLanguages::lgEnglish, TDialogTypes::dtWordPerfect},
+        {"not a number", "Spanish", "big", TLanguages::lgEnglish, TDialogTypes::dtWordPerfect},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -57,21 +59,23 @@ TEST_F(MainWindowTest, TheSpellingChoiceIsReadAtStartAndInvalidValuesMeanEnglish
         Services s{prompts, dialogs, shell, help, system, clipboard, fresh, events};
         auto w = std::make_unique<TMainQuelm95>(s, nullptr);
         TSpellDlg& spell = *w->spellDlg1();
-        EXPECT_EQ(ticked(*w, languageItems), languageItems[row.expectedLanguage]);
-        EXPECT_EQ(ticked(*w, styleItems), styleItems[row.expectedStyle]);
+        EXPECT_EQ(ticked(*w, languageItems), languageItems[static_cast<int>(row.expectedLanguage)]);
+        EXPECT_EQ(ticked(*w, styleItems), styleItems[static_cast<int>(row.expectedStyle)]);
         EXPECT_EQ(spell.DictionaryType(), row.expectedLanguage);
         EXPECT_EQ(spell.LabelLanguage(), row.expectedLanguage);
         EXPECT_EQ(spell.DialogStyle(), row.expectedStyle);
         EXPECT_EQ(spell.dialog()->Language, row.expectedLanguage);
-        EXPECT_EQ(spell.AccentIcons().contains(acSpanish), row.expectedLanguage == lgSpanish);
+        EXPECT_EQ(spell.AccentIcons().contains(TAccents::acSpanish),
+                  row.expectedLanguage == TLanguages::lgSpanish);
         // English is the component's own setting, the dictionary named as before.
-        EXPECT_EQ(spell.DictionaryName(),
-                  row.expectedLanguage == lgEnglish ? QString("ENGLISH.DCT") : QString());
+        EXPECT_EQ(spell.DictionaryName(), row.expectedLanguage == TLanguages::lgEnglish
+                                              ? QString("ENGLISH.DCT")
+                                              : QString());
         w->close();
         EXPECT_EQ(fresh.value(ProgramTitle, "SpellLanguage"),
-                  QString::number(row.expectedLanguage));
+                  QString::number(static_cast<int>(row.expectedLanguage)));
         EXPECT_EQ(fresh.value(ProgramTitle, "SpellDialogStyle"),
-                  QString::number(row.expectedStyle));
+                  QString::number(static_cast<int>(row.expectedStyle)));
     }
 }
 
@@ -82,17 +86,17 @@ TEST_F(MainWindowTest, ChoicesInTheMenuSetUpTheComponentAndSurviveARestart) {
         item(*w, "mnuSpellBritish")->trigger();
         item(*w, "mnuDialogWordPro96")->trigger();
         TSpellDlg& spell = *w->spellDlg1();
-        EXPECT_EQ(spell.DictionaryType(), lgBritish);
-        EXPECT_EQ(spell.LabelLanguage(), lgBritish);
+        EXPECT_EQ(spell.DictionaryType(), TLanguages::lgBritish);
+        EXPECT_EQ(spell.LabelLanguage(), TLanguages::lgBritish);
         EXPECT_EQ(spell.DictionaryName(), "");
         EXPECT_TRUE(qobject_cast<TW96SpellDlg*>(spell.dialog()));
-        EXPECT_EQ(spell.dialog()->Language, lgBritish);
+        EXPECT_EQ(spell.dialog()->Language, TLanguages::lgBritish);
         EXPECT_EQ(spell.dialog()->SuggestionCount, 10);
         item(*w, "mnuSpellSpanish")->trigger();
-        EXPECT_TRUE(spell.AccentIcons().contains(acSpanish));
+        EXPECT_TRUE(spell.AccentIcons().contains(TAccents::acSpanish));
         EXPECT_FALSE(spell.dialog()->roles().pnlIcons->isHidden());
         item(*w, "mnuSpellItalian")->trigger();
-        EXPECT_FALSE(spell.AccentIcons().contains(acSpanish));
+        EXPECT_FALSE(spell.AccentIcons().contains(TAccents::acSpanish));
         EXPECT_TRUE(spell.dialog()->roles().pnlIcons->isHidden());
         EXPECT_EQ(ticked(*w, languageItems), "mnuSpellItalian");
         w->close();
@@ -100,7 +104,7 @@ TEST_F(MainWindowTest, ChoicesInTheMenuSetUpTheComponentAndSurviveARestart) {
     EXPECT_EQ(stored("SpellLanguage"), "3");
     EXPECT_EQ(stored("SpellDialogStyle"), "2");
     auto again = start();
-    EXPECT_EQ(again->spellDlg1()->LabelLanguage(), lgItalian);
+    EXPECT_EQ(again->spellDlg1()->LabelLanguage(), TLanguages::lgItalian);
     EXPECT_EQ(ticked(*again, languageItems), "mnuSpellItalian");
     EXPECT_TRUE(qobject_cast<TW96SpellDlg*>(again->spellDlg1()->dialog()));
 }

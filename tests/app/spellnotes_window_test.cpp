@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace spell::ui;
+
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -97,7 +99,7 @@ TEST_F(SpellNotesTest, AnEnglishNoteWithASpanishSentenceChecksCleanWithSpanishAc
     EXPECT_EQ(spellCheck(), QStringList());
     EXPECT_EQ(underlined(), QStringList());
     // Both spell checks, and Word Count, read the same words.
-    EXPECT_EQ(window->spellDlg1()->SecondLanguage(), lgSpanish);
+    EXPECT_EQ(window->spellDlg1()->SecondLanguage(), TLanguages::lgSpanish);
 
     item(*window, "mnuSecondNone")->trigger();
     EXPECT_EQ(underlined(), spanishWords);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace spell::ui;
+
 using namespace spell;
 
 using platform::Answer;
@@ -29,52 +31,52 @@ TEST_F(SpellCheckTest, AnswersTakeEffectInTheText) {
          "The cat sat on a mat 1996 x",
          {},
          "The cat sat on a mat 1996 x",
-         srNoErrors},
+         TSpellResult::srNoErrors},
         {"replace with the box unchanged replaces nothing",
          "the catt sat",
          {{"catt", TSpellAction::saReplace, "catt"}},
          "the catt sat",
-         srComplete},
+         TSpellResult::srComplete},
         {"replace changed only in case replaces nothing",
          "the catt sat",
          {{"catt", TSpellAction::saReplace, "CATT"}},
          "the catt sat",
-         srComplete},
+         TSpellResult::srComplete},
         {"an empty replacement deletes",
          "the catt sat",
          {{"catt", TSpellAction::saReplace, ""}},
          "the  sat",
-         srComplete},
+         TSpellResult::srComplete},
         {"a misspelt replacement is asked again",
          "the catt sat",
          {{"catt", TSpellAction::saReplace, "catx"}, {"catx", TSpellAction::saReplace, "cat"}},
          "the cat sat",
-         srComplete},
+         TSpellResult::srComplete},
         {"each word of a two-word replacement is checked",
          "the dogcatt sat",
          {{"dogcatt", TSpellAction::saReplace, "dog catx"}, {"catx", TSpellAction::saSkip}},
          "the dog catx sat",
-         srComplete},
+         TSpellResult::srComplete},
         {"skip all skips the word in any case",
          "Catt catt CATT the",
          {{"Catt", TSpellAction::saSkipAll}},
          "Catt catt CATT the",
-         srNoErrors},
+         TSpellResult::srNoErrors},
         {"skip once asks again",
          "catt catt",
          {{"catt", TSpellAction::saSkip}, {"catt", TSpellAction::saSkip}},
          "catt catt",
-         srNoErrors},
+         TSpellResult::srNoErrors},
         {"replace all replaces the later occurrences without a question",
          "catt, dogg; CATT",
          {{"catt", TSpellAction::saReplaceAll, "cat"}, {"dogg", TSpellAction::saSkip}},
          "cat, dogg; cat",
-         srComplete},
+         TSpellResult::srComplete},
         {"replace all with an empty box deletes every occurrence",
          "catt the catt",
          {{"catt", TSpellAction::saReplaceAll, ""}},
          " the ",
-         srComplete},
+         TSpellResult::srComplete},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -82,7 +84,7 @@ TEST_F(SpellCheckTest, AnswersTakeEffectInTheText) {
         asked.clear();
         FakeEditControl control(row.text);
         control.setModified(false);
-        expectMessage(row.result == srNoErrors ? noErrors() : complete());
+        expectMessage(row.result == TSpellResult::srNoErrors ? noErrors() : complete());
         spell = std::make_unique<TSpellDlg>(&owner, prompts, pump, system);
         spell->SetAutoSuggest(true);
         EXPECT_EQ(spell->CheckEdit(control), row.result);
@@ -99,12 +101,12 @@ TEST_F(SpellCheckTest, SkipAllAndReplaceAllLastIntoLaterChecks) {
     FakeEditControl first("Catt dogg");
     replies = {{"Catt", TSpellAction::saSkipAll}, {"dogg", TSpellAction::saReplaceAll, "dog"}};
     expectMessage(complete());
-    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(spell->CheckEdit(first), TSpellResult::srComplete);
     EXPECT_EQ(first.text(), "Catt dog");
 
     FakeEditControl later("CATT and DOGG and catt");
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(later), TSpellResult::srNoErrors);
     EXPECT_EQ(later.text(), "CATT and dog and catt");
     EXPECT_EQ(asked.size(), 2);
 }
@@ -117,11 +119,11 @@ TEST_F(SpellCheckTest, AddAnsweredNoAddsNothingAndYesAddsTheWord) {
     prompts.expect(MessageKind::Confirmation, "Add \"catt\" to dictionary?", Buttons::YesNo,
                    Answer::Yes);
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srNoErrors);
 
     FakeEditControl later("catt");
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(later), TSpellResult::srNoErrors);
     EXPECT_EQ(asked.size(), 2);
     QFile user(folder.filePath("USERDCT.TXT"));
     ASSERT_TRUE(user.open(QIODevice::ReadOnly));
@@ -147,7 +149,7 @@ TEST_F(SpellCheckTest, TheDialogHasTheKeysAgainAfterTheAddQuestion) {
                        owner.activateWindow();
                        EXPECT_TRUE(hasTheKeys(owner));
                    });
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
 }
 
 TEST_F(SpellCheckTest, SpellCheckAgainWhileAQuestionWaitsBringsTheDialogBack) {
@@ -157,15 +159,15 @@ TEST_F(SpellCheckTest, SpellCheckAgainWhileAQuestionWaitsBringsTheDialogBack) {
                     // The user went back to the text and pressed F7 there.
                     owner.activateWindow();
                     ASSERT_TRUE(hasTheKeys(owner));
-                    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+                    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
                     EXPECT_TRUE(hasTheKeys(dialog()));
                 }}};
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(asked, QStringList{"catt"});
 }
 
 TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {
-    spell->SetLabelLanguage(lgSpanish);
+    spell->SetLabelLanguage(TLanguages::lgSpanish);
     FakeEditControl control("catt catt");
     replies = {{"catt", TSpellAction::saAdd}};
     prompts.expect(
@@ -173,7 +175,7 @@ TEST_F(SpellCheckTest, AddWithoutConfirmationAddsAtOnceInSpanishWording) {
         QString::fromUtf8("Se terminó de verificar la ortografía.\rNo se encontraron errores..."),
         Buttons::Ok, Answer::Ok);
     spell->SetConfirmAdd(false);
-    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srNoErrors);
     EXPECT_EQ(asked.size(), 1);
 }
 
@@ -181,7 +183,7 @@ TEST_F(SpellCheckTest, CloseEndsAtOnceWithoutMessageAndRestoresTheSelectionByPos
     FakeEditControl control("the catt dogg and more text");
     control.setSelection(20, 24);
     replies = {{"catt", TSpellAction::saReplace, "kitten"}, {"dogg", TSpellAction::saClose}};
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(control.text(), "the kitten dogg and more text");
     EXPECT_EQ(control.selection(), (platform::Selection{20, 24}));
     EXPECT_TRUE(control.hideSelection());
@@ -191,7 +193,7 @@ TEST_F(SpellCheckTest, CloseEndsAtOnceWithoutMessageAndRestoresTheSelectionByPos
 TEST_F(SpellCheckTest, HidingTheDialogWhileAQuestionWaitsIsClose) {
     FakeEditControl control("catt dogg");
     replies = {{"catt", TSpellAction::saNone, std::nullopt, [this] { dialog().close(); }}};
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(asked.size(), 1);
 }
 
@@ -207,7 +209,7 @@ TEST_F(SpellCheckTest, TheWordShownIsSelectedInTheTextWithSuggestionsListed) {
                     EXPECT_TRUE(dialog().edtWord->hasSelectedText());
                 }}};
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srNoErrors);
 }
 
 TEST_F(SpellCheckTest, MissingDictionaryNamesTheResolvedPathAndLeavesTheText) {
@@ -215,7 +217,7 @@ TEST_F(SpellCheckTest, MissingDictionaryNamesTheResolvedPathAndLeavesTheText) {
     FakeEditControl control("catt");
     prompts.expect(MessageKind::Error, "Error opening dictionary " + folder.path() + "/NONE.DCT",
                    Buttons::Ok, Answer::Ok);
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(spell->DictionaryPath(), folder.path() + "/");
     EXPECT_EQ(control.text(), "catt");
     EXPECT_FALSE(spell->isChecking());
@@ -232,7 +234,7 @@ TEST_F(SpellCheckTest, CorruptDictionaryThrowsToTheCallerAndTheNextCheckRuns) {
     spell->SetDictionaryName("ENGLISH.DCT");
     FakeEditControl known("the cat");
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(known), TSpellResult::srNoErrors);
 }
 
 TEST_F(SpellCheckTest, CheckAllEditsChecksEveryEditOfTheOwnerWithOneMessage) {
@@ -242,16 +244,16 @@ TEST_F(SpellCheckTest, CheckAllEditsChecksEveryEditOfTheOwnerWithOneMessage) {
     QLineEdit second("dogg sat", &form);
     replies = {{"catt", TSpellAction::saReplace, "cat"}, {"dogg", TSpellAction::saSkip}};
     expectMessage(complete());
-    EXPECT_EQ(spell->CheckAllEdits(&form, true), srComplete);
+    EXPECT_EQ(spell->CheckAllEdits(&form, true), TSpellResult::srComplete);
     EXPECT_EQ(first.text(), "the cat");
     EXPECT_EQ(second.text(), "dogg sat");
     EXPECT_FALSE(dialog().isVisible());
 }
 
 TEST_F(SpellCheckTest, ANewDialogStyleKeepsTheLanguageAndCount) {
-    spell->SetLabelLanguage(lgDutch);
+    spell->SetLabelLanguage(TLanguages::lgDutch);
     spell->SetSuggestions(5);
-    spell->SetDialogStyle(dtWordPerfect);
+    spell->SetDialogStyle(TDialogTypes::dtWordPerfect);
     EXPECT_EQ(dialog().windowTitle(), "Spellingcontrole");
     EXPECT_EQ(dialog().SuggestionCount, 5);
 }
@@ -267,7 +269,7 @@ TEST_F(SpellCheckTest, AUserDictionaryThatCannotBeReadEndsTheCheckWithItsError) 
     FakeEditControl known("the cat");
     spell->SetUserDictionary("USERDCT.TXT");
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(known), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(known), TSpellResult::srNoErrors);
 }
 
 TEST_F(SpellCheckTest, TheDialogShowsCentredAndAutoShiftKeepsItOffTheWordsLine) {
@@ -303,17 +305,17 @@ TEST_F(SpellCheckTest, RefusedSettingsAndControlsSayWhy) {
     EXPECT_EQ(spell->dialog()->SuggestionCount, 1);
     QObject notAnEdit;
     prompts.expect(MessageKind::Error, "Error : Unknown control.", Buttons::Ok, Answer::Ok);
-    EXPECT_EQ(spell->CheckEdit(&notAnEdit), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(&notAnEdit), TSpellResult::srCancelled);
 }
 
 TEST_F(SpellCheckTest, EmptyDictionaryNameComesFromTheDictionaryLanguage) {
     spell->SetDictionaryName("");
-    spell->SetDictionaryType(lgSpanish);
-    EXPECT_TRUE(spell->AccentIcons().contains(acSpanish));
+    spell->SetDictionaryType(TLanguages::lgSpanish);
+    EXPECT_TRUE(spell->AccentIcons().contains(TAccents::acSpanish));
     prompts.expect(MessageKind::Error, "Error opening dictionary " + folder.path() + "/SPANISH.DCT",
                    Buttons::Ok, Answer::Ok);
     FakeEditControl control("hola");
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(spell->DictionaryName(), "SPANISH.DCT");
 }
 
@@ -323,13 +325,13 @@ TEST_F(SpellCheckTest, RememberedReplacementHoldingItsOwnWordDoesNotLoop) {
                {"catt", TSpellAction::saSkip},
                {"catt", TSpellAction::saSkip}};
     expectMessage(complete());
-    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(spell->CheckEdit(first), TSpellResult::srComplete);
     EXPECT_EQ(first.text(), "catt catt");
 
     FakeEditControl later("catt");
     replies = {{"catt", TSpellAction::saSkip}, {"catt", TSpellAction::saSkip}};
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(later), TSpellResult::srNoErrors);
     EXPECT_EQ(later.text(), "catt catt");
 }
 
@@ -340,13 +342,13 @@ TEST_F(SpellCheckTest, RememberedReplacementsThatUndoEachOtherDoNotLoop) {
                {"catt", TSpellAction::saSkip},
                {"catt", TSpellAction::saSkip}};
     expectMessage(complete());
-    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(spell->CheckEdit(first), TSpellResult::srComplete);
     EXPECT_EQ(first.text(), "catt catt");
 
     FakeEditControl later("catt");
     replies = {{"dogg", TSpellAction::saSkip}};
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(later), TSpellResult::srNoErrors);
     EXPECT_EQ(later.text(), "dogg");
 }
 

@@ -2,6 +2,8 @@
 
 #include "spell/ui/spelltexts.h"
 
+using namespace spell::ui;
+
 using testsupport::FakeEditControl;
 
 namespace spelltest {
@@ -16,12 +18,12 @@ TEST_F(SpellCheckTest, ASecondCheckWhileAQuestionWaitsIsRefusedQuietly) {
     FakeEditControl control("catt the");
     FakeEditControl other("dogg");
     replies = {{"catt", TSpellAction::saSkip, std::nullopt, [&] {
-                    EXPECT_EQ(spell->CheckEdit(other), srCancelled);
+                    EXPECT_EQ(spell->CheckEdit(other), TSpellResult::srCancelled);
                     EXPECT_TRUE(dialog().isVisible());
                     EXPECT_EQ(dialog().lblNotFound->text(), "catt");
                 }}};
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srNoErrors);
     EXPECT_EQ(other.text(), "dogg");
 }
 
@@ -34,7 +36,7 @@ TEST_F(SpellCheckTest, ReplaceChangesTheWordAskedAboutAfterTheUserEditedBeforeIt
                 }},
                {"dogg", TSpellAction::saSkip}};
     expectMessage(complete());
-    EXPECT_EQ(spell->CheckEdit(control), srComplete);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srComplete);
     EXPECT_EQ(control.text(), "a big the cat sat on dogg");
     EXPECT_EQ(asked, QStringList({"catt", "dogg"}));
 }
@@ -63,7 +65,7 @@ TEST_F(SpellCheckTest, ReplaceIsSkippedWhenTheUserChangedTheWordItself) {
             replies.push_back({row.asked[1], TSpellAction::saSkip});
         asked.clear();
         expectMessage(complete());
-        EXPECT_EQ(spell->CheckEdit(control), srComplete);
+        EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srComplete);
         EXPECT_EQ(control.text(), row.textAfter);
         EXPECT_EQ(asked, row.asked);
         prompts.verify();
@@ -76,7 +78,7 @@ TEST_F(SpellCheckTest, AfterAnEditBeforeTheWordTheCheckGoesOnAfterIt) {
         {"catt", TSpellAction::saSkip, std::nullopt, [&] { typeAt(control, 0, "the big "); }},
         {"dogg", TSpellAction::saSkip}};
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(control), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srNoErrors);
     EXPECT_EQ(asked, QStringList({"catt", "dogg"}));
 }
 
@@ -88,7 +90,7 @@ TEST_F(SpellCheckTest, CancelledCheckLeavesTheReplacedTextAndItsSelectionAlone) 
                     control.setSelection(5, 5);
                     spell->cancelCheck();
                 }}};
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(control.text(), "new text");
     EXPECT_EQ(control.selection(), (platform::Selection{5, 5}));
     EXPECT_FALSE(dialog().isVisible());
@@ -96,9 +98,9 @@ TEST_F(SpellCheckTest, CancelledCheckLeavesTheReplacedTextAndItsSelectionAlone) 
 }
 
 TEST(SpellTexts, ItalianAlreadyKnownNoticeIsItalian) {
-    EXPECT_EQ(spelltexts::AlreadyKnownNotice(lgItalian, "parola"),
+    EXPECT_EQ(spelltexts::AlreadyKnownNotice(TLanguages::lgItalian, "parola"),
               QString::fromUtf8("\"parola\" è già nel dizionario."));
-    EXPECT_EQ(spelltexts::AddQuestion(lgSpanish, "palabra"),
+    EXPECT_EQ(spelltexts::AddQuestion(TLanguages::lgSpanish, "palabra"),
               QString::fromUtf8("¿Quieres añadir \"palabra\" al diccionario?"));
 }
 

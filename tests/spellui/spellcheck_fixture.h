@@ -24,6 +24,8 @@
 
 namespace spelltest {
 
+using namespace spell::ui;
+
 // The words the test dictionary knows, in lookup form.
 inline std::vector<std::string> knownWords() {
     std::vector<std::string> words = {"the", "cat", "sat",   "on",     "mat", "dog",

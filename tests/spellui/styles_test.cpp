@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace spell::ui;
+
 using namespace spell;
 using testsupport::FakeEditControl;
 
@@ -19,7 +21,7 @@ namespace {
 
 const char* styleName(TDialogTypes style) {
     static const char* const names[] = {"dtWordPerfect", "dtMSWord", "dtWordPro96"};
-    return names[style];
+    return names[static_cast<int>(style)];
 }
 
 // Every caption of every style in the five languages, in the order lgEnglish, lgSpanish,
@@ -31,77 +33,99 @@ struct LabelRow {
 };
 
 const LabelRow labelRows[] = {
-    {dtWordPerfect,
+    {TDialogTypes::dtWordPerfect,
      "window",
      {"Spell Checker", "Verificación de Ortografía.", "Spell Checker", "Controllo Ortografico",
       "Spellingcontrole"}},
-    {dtWordPerfect, "lblFound", {"Found", "Encontrado", "Found", "Trovato", "Gevonden"}},
-    {dtWordPerfect,
+    {TDialogTypes::dtWordPerfect,
+     "lblFound",
+     {"Found", "Encontrado", "Found", "Trovato", "Gevonden"}},
+    {TDialogTypes::dtWordPerfect,
      "lblReplace",
      {"Replace &With", "Reemplazar Con", "Replace &With", "Modifica", "Vervangen door"}},
-    {dtWordPerfect,
+    {TDialogTypes::dtWordPerfect,
      "lblSuggestions",
      {"Sugg&estions", "Sugerencias", "Sugg&estions", "Suggerimenti", "Suggesties"}},
-    {dtWordPerfect, "btnReplace", {"&Replace", "Reemplazar", "&Replace", "Sostituisci", "Vervang"}},
-    {dtWordPerfect, "btnAdd", {"&Add", "Añadir", "&Add", "Aggiungi", "Toevoegen"}},
-    {dtWordPerfect, "btnSkip", {"Skip &Once", "Saltar", "Skip &Once", "Salta", "Negeer"}},
-    {dtWordPerfect,
+    {TDialogTypes::dtWordPerfect,
+     "btnReplace",
+     {"&Replace", "Reemplazar", "&Replace", "Sostituisci", "Vervang"}},
+    {TDialogTypes::dtWordPerfect, "btnAdd", {"&Add", "Añadir", "&Add", "Aggiungi", "Toevoegen"}},
+    {TDialogTypes::dtWordPerfect,
+     "btnSkip",
+     {"Skip &Once", "Saltar", "Skip &Once", "Salta", "Negeer"}},
+    {TDialogTypes::dtWordPerfect,
      "btnSkipAll",
      {"Skip &Always", "Ignorar", "Skip &Always", "Salta Tutti", "Totaal negeren"}},
-    {dtWordPerfect, "btnSuggest", {"&Suggest", "Sugerir", "&Suggest", "Suggerisci", "Suggesties"}},
-    {dtWordPerfect, "btnClose", {"Close", "Cerrar", "Close", "Cancella", "Annuleren"}},
+    {TDialogTypes::dtWordPerfect,
+     "btnSuggest",
+     {"&Suggest", "Sugerir", "&Suggest", "Suggerisci", "Suggesties"}},
+    {TDialogTypes::dtWordPerfect,
+     "btnClose",
+     {"Close", "Cerrar", "Close", "Cancella", "Annuleren"}},
 
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
      "window",
      {"Spelling", "Verificación de Ortografía.", "Spelling", "Controllo Ortografico",
       "Spellingcontrole"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
      "lblFound",
      {"In Dictionary:", "Encontrado:", "In Dictionary:", "Trovato:", "In woordenboek:"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
      "lblReplace",
      {"Change &To:", "Reemplazar Con:", "Change &To:", "Modifica:", "Vervangen door:"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
      "lblSuggestions",
      {"Suggestio&ns:", "Sugerencias:", "Suggestio&ns:", "Suggerimenti:", "Suggesties:"}},
-    {dtMSWord, "btnReplace", {"&Change", "Cambiar", "&Change", "Sostituisci", "Vervang"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
+     "btnReplace",
+     {"&Change", "Cambiar", "&Change", "Sostituisci", "Vervang"}},
+    {TDialogTypes::dtMSWord,
      "btnReplaceAll",
      {"C&hange All", "Cambiarlos", "C&hange All", "Sostituisci Tutti", "Volledig vervangen"}},
-    {dtMSWord, "btnAdd", {"&Add", "Añadir", "&Add", "Aggiungi", "Toevoegen"}},
-    {dtMSWord, "btnSkip", {"&Ignore", "Saltar", "Skip &Once", "Salta", "Negeer"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord, "btnAdd", {"&Add", "Añadir", "&Add", "Aggiungi", "Toevoegen"}},
+    {TDialogTypes::dtMSWord, "btnSkip", {"&Ignore", "Saltar", "Skip &Once", "Salta", "Negeer"}},
+    {TDialogTypes::dtMSWord,
      "btnSkipAll",
      {"I&gnore All", "Ignorar", "Skip &Always", "Salta Tutti", "Totaal negeren"}},
-    {dtMSWord, "btnSuggest", {"&Suggest", "Sugerir", "&Suggest", "Suggerisci", "Voorstellen"}},
-    {dtMSWord, "btnClose", {"Cancel", "Cerrar", "Cancel", "Cancella", "Annuleren"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
+     "btnSuggest",
+     {"&Suggest", "Sugerir", "&Suggest", "Suggerisci", "Voorstellen"}},
+    {TDialogTypes::dtMSWord, "btnClose", {"Cancel", "Cerrar", "Cancel", "Cancella", "Annuleren"}},
+    {TDialogTypes::dtMSWord,
      "btnAutoCorrect",
      {"AutoCorrect", "Corregir", "AutoCorrect", "Correzione Automatic", "AutoCorrectie"}},
-    {dtMSWord, "btnOptions", {"&Options", "&Opciones", "&Options", "Opzioni", "Opties"}},
-    {dtMSWord,
+    {TDialogTypes::dtMSWord,
+     "btnOptions",
+     {"&Options", "&Opciones", "&Options", "Opzioni", "Opties"}},
+    {TDialogTypes::dtMSWord,
      "btnUndo",
      {"&Undo Last", "Deshacer", "&Undo Last", "Disfa Ultimo", "Herstel laatste"}},
-    {dtMSWord, "btnHelp", {"Help", "Ayuda", "Help", "?", "Help"}},
+    {TDialogTypes::dtMSWord, "btnHelp", {"Help", "Ayuda", "Help", "?", "Help"}},
 
-    {dtWordPro96,
+    {TDialogTypes::dtWordPro96,
      "window",
      {"Spelling", "Verificación de Ortografía.", "Spelling", "Controllo Ortografico",
       "Spellingcontrole"}},
-    {dtWordPro96,
+    {TDialogTypes::dtWordPro96,
      "lblSpellChk",
      {"Spell Check", "Verificar", "Spell Check", "Verificar", "Spellingcontrole"}},
-    {dtWordPro96, "lblFound", {"Word Found:", "Encontrado", "Word Found:", "Trovato", "Gevonden:"}},
-    {dtWordPro96, "btnReplace", {"&Replace", "Cambiar", "&Replace", "Sostituisci", "Vervang"}},
-    {dtWordPro96,
+    {TDialogTypes::dtWordPro96,
+     "lblFound",
+     {"Word Found:", "Encontrado", "Word Found:", "Trovato", "Gevonden:"}},
+    {TDialogTypes::dtWordPro96,
+     "btnReplace",
+     {"&Replace", "Cambiar", "&Replace", "Sostituisci", "Vervang"}},
+    {TDialogTypes::dtWordPro96,
      "btnReplaceAll",
      {"Replace All", "Cambiarlos", "Replace All", "Sostituisci Tutti", "Volledig vervangen"}},
-    {dtWordPro96, "btnAdd", {"&Add", "Añadir", "&Add", "Aggiungi", "Toevoegen"}},
-    {dtWordPro96, "btnSkip", {"Skip &Once", "Saltar", "Skip &Once", "Salta", "Negeer"}},
-    {dtWordPro96,
+    {TDialogTypes::dtWordPro96, "btnAdd", {"&Add", "Añadir", "&Add", "Aggiungi", "Toevoegen"}},
+    {TDialogTypes::dtWordPro96,
+     "btnSkip",
+     {"Skip &Once", "Saltar", "Skip &Once", "Salta", "Negeer"}},
+    {TDialogTypes::dtWordPro96,
      "btnSkipAll",
      {"Skip &Always", "Ignorar", "Skip &Always", "Salta Tutti", "Totaal negeren"}},
-    {dtWordPro96, "btnClose", {"&Done", "Cerrar", "&Done", "Cancella", "Annuleren"}},
+    {TDialogTypes::dtWordPro96, "btnClose", {"&Done", "Cerrar", "&Done", "Cancella", "Annuleren"}},
 };
 
 QString captionOf(const QWidget* w) {
@@ -145,7 +169,8 @@ protected:
 };
 
 TEST_F(StylesTest, EveryStyleShowsItsLabelTableInEveryLanguage) {
-    for (TDialogTypes style : {dtWordPerfect, dtMSWord, dtWordPro96}) {
+    for (TDialogTypes style :
+         {TDialogTypes::dtWordPerfect, TDialogTypes::dtMSWord, TDialogTypes::dtWordPro96}) {
         spell->SetDialogStyle(style);
         for (int language = 0; language < LanguageCount; ++language) {
             spell->SetLabelLanguage(TLanguages(language));
@@ -174,7 +199,7 @@ TEST_F(StylesTest, ShowAccentsGivesTheListThePanelsRoomInEveryStyle) {
         QSize wide, narrow;                // á, é, í, ó; ú, ñ, Ñ
         int accentLeft[7];
     } rows[] = {
-        {dtWordPerfect,
+        {TDialogTypes::dtWordPerfect,
          {119, 49, 177, 161},
          {119, 72, 177, 138},
          72,
@@ -182,7 +207,7 @@ TEST_F(StylesTest, ShowAccentsGivesTheListThePanelsRoomInEveryStyle) {
          {20, 19},
          {20, 19},
          {2, 23, 44, 65, 86, 133, 154}},
-        {dtMSWord,
+        {TDialogTypes::dtMSWord,
          {146, 70, 218, 137},
          {146, 98, 218, 109},
          89,
@@ -190,7 +215,7 @@ TEST_F(StylesTest, ShowAccentsGivesTheListThePanelsRoomInEveryStyle) {
          {25, 24},
          {24, 24},
          {2, 28, 54, 80, 106, 164, 190}},
-        {dtWordPro96,
+        {TDialogTypes::dtWordPro96,
          {156, 11, 218, 77},
          {156, 11, 218, 48},
          -1,
@@ -218,7 +243,7 @@ TEST_F(StylesTest, ShowAccentsGivesTheListThePanelsRoomInEveryStyle) {
         if (label) {
             EXPECT_EQ(label->y(), at(QRect(0, row.hiddenLabelTop, 0, 0)).y());
         }
-        d.ShowAccents(acSpanish);
+        d.ShowAccents(TAccents::acSpanish);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(list->geometry(), at(row.shownList));
         if (label) {
@@ -355,7 +380,7 @@ TEST_F(StyleDialogTest, WordPro96IsDraggedByItsPanelAndStaysOnTheScreen) {
 }
 
 TEST_F(StylesTest, ReplaceAllInMSWordIsRememberedForLaterChecks) {
-    spell->SetDialogStyle(dtMSWord);
+    spell->SetDialogStyle(TDialogTypes::dtMSWord);
     auto& d = static_cast<TMSSpellDlg&>(current());
     QStringList shown;
     pump.onWait = [&] {
@@ -367,34 +392,34 @@ TEST_F(StylesTest, ReplaceAllInMSWordIsRememberedForLaterChecks) {
     };
     FakeEditControl first("the catx sat, catx");
     expectMessage(complete());
-    EXPECT_EQ(spell->CheckEdit(first), srComplete);
+    EXPECT_EQ(spell->CheckEdit(first), TSpellResult::srComplete);
     EXPECT_EQ(first.text(), "the cat sat, cat");
     EXPECT_EQ(shown, QStringList{"catx"});
 
     FakeEditControl later("CATX on the mat");
     expectMessage(noErrors());
-    EXPECT_EQ(spell->CheckEdit(later), srNoErrors);
+    EXPECT_EQ(spell->CheckEdit(later), TSpellResult::srNoErrors);
     EXPECT_EQ(later.text(), "cat on the mat");
     EXPECT_EQ(shown.size(), 1);
 }
 
 TEST_F(StylesTest, ANewStyleKeepsTheLanguageTheCountAndTheHelpTopic) {
-    spell->SetLabelLanguage(lgItalian);
+    spell->SetLabelLanguage(TLanguages::lgItalian);
     spell->SetSuggestions(4);
     spell->SetHelpContext(9);
-    spell->SetAccentIcons(acSpanish);
+    spell->SetAccentIcons(TAccents::acSpanish);
     QPointer<TAbsSpellDialog> old = spell->dialog();
-    spell->SetDialogStyle(dtMSWord);
+    spell->SetDialogStyle(TDialogTypes::dtMSWord);
     EXPECT_TRUE(old.isNull());
     auto* d = qobject_cast<TMSSpellDlg*>(spell->dialog());
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->Language, lgItalian);
+    EXPECT_EQ(d->Language, TLanguages::lgItalian);
     EXPECT_EQ(d->btnHelp->text(), "?");
     EXPECT_EQ(d->SuggestionCount, 4);
     EXPECT_EQ(d->HelpContext, 9);
     EXPECT_FALSE(d->pnlIcons->isHidden());
     EXPECT_TRUE(d->btnReplace->icon().isNull());
-    spell->SetDialogStyle(dtWordPro96);
+    spell->SetDialogStyle(TDialogTypes::dtWordPro96);
     EXPECT_TRUE(qobject_cast<TW96SpellDlg*>(spell->dialog()));
     EXPECT_EQ(spell->dialog()->SuggestionCount, 4);
 }
@@ -403,9 +428,9 @@ TEST_F(StylesTest, ChangingTheStyleWhileAQuestionWaitsEndsTheCheck) {
     FakeEditControl control("the catx sat");
     pump.onWait = [this] {
         if (current().isVisible() && qobject_cast<TWPSpellDlg*>(&current()))
-            spell->SetDialogStyle(dtWordPro96);
+            spell->SetDialogStyle(TDialogTypes::dtWordPro96);
     };
-    EXPECT_EQ(spell->CheckEdit(control), srCancelled);
+    EXPECT_EQ(spell->CheckEdit(control), TSpellResult::srCancelled);
     EXPECT_EQ(control.text(), "the catx sat");
     EXPECT_FALSE(spell->isChecking());
     EXPECT_FALSE(current().isVisible());

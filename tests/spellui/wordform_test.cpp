@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace spell::ui;
+
 namespace {
 
 class WordCountTest : public testing::Test {

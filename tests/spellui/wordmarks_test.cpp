@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+using namespace spell::ui;
+
 namespace {
 
 // Unknown: every word but these.

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace spell::ui;
+
 using namespace spell;
 
 namespace {
@@ -153,7 +155,7 @@ TEST(QuickSuggestKeys, TheKeysOfTheRuleRefreshTheList) {
 }
 
 TEST_F(WPSpellDialogTest, AnAccentButtonReplacesTheSelectionAndLeavesTheFocusInTheBox) {
-    dialog.ShowAccents(acSpanish);
+    dialog.ShowAccents(TAccents::acSpanish);
     dialog.SetReplacement("manana");
     dialog.edtWord->setFocus();
     dialog.edtWord->setSelection(2, 1);
@@ -203,11 +205,12 @@ TEST_F(WPSpellDialogTest, EveryLanguageHasItsLabelsAndCaption) {
         const char* skipAll;
         const char* close;
     } rows[] = {
-        {lgEnglish, "Spell Checker", "Replace &With", "Skip &Always", "Close"},
-        {lgSpanish, "Verificación de Ortografía.", "Reemplazar Con", "Ignorar", "Cerrar"},
-        {lgBritish, "Spell Checker", "Replace &With", "Skip &Always", "Close"},
-        {lgItalian, "Controllo Ortografico", "Modifica", "Salta Tutti", "Cancella"},
-        {lgDutch, "Spellingcontrole", "Vervangen door", "Totaal negeren", "Annuleren"},
+        {TLanguages::lgEnglish, "Spell Checker", "Replace &With", "Skip &Always", "Close"},
+        {TLanguages::lgSpanish, "Verificación de Ortografía.", "Reemplazar Con", "Ignorar",
+         "Cerrar"},
+        {TLanguages::lgBritish, "Spell Checker", "Replace &With", "Skip &Always", "Close"},
+        {TLanguages::lgItalian, "Controllo Ortografico", "Modifica", "Salta Tutti", "Cancella"},
+        {TLanguages::lgDutch, "Spellingcontrole", "Vervangen door", "Totaal negeren", "Annuleren"},
     };
     for (const auto& row : rows) {
         dialog.SetLanguage(row.language);
@@ -248,11 +251,13 @@ TEST_F(WPSpellDialogTest, NoCaptionClipsInAnyLanguageOrAtALargeFont) {
             dialog.setFont(large);
             dialog.lblNotFound->setFont(large);
         }
-        for (TLanguages language : {lgEnglish, lgSpanish, lgBritish, lgItalian, lgDutch}) {
+        for (TLanguages language :
+             {TLanguages::lgEnglish, TLanguages::lgSpanish, TLanguages::lgBritish,
+              TLanguages::lgItalian, TLanguages::lgDutch}) {
             dialog.SetLanguage(language);
             dialog.SetStatus(QString::fromUtf8("No se encontro:"));
             EXPECT_EQ(clippedCaptions(dialog), QStringList())
-                << "language " << language << ", point size " << pointSize;
+                << "language " << static_cast<int>(language) << ", point size " << pointSize;
         }
     }
 }
@@ -265,7 +270,7 @@ TEST_F(WPSpellDialogTest, TheAccentPanelTakesItsRoomFromTheList) {
     EXPECT_EQ(dialog.lstSuggest->y(), at(49));
     EXPECT_EQ(dialog.lstSuggest->height(), at(161));
     EXPECT_EQ(dialog.lblSuggestions->y(), at(72));
-    dialog.ShowAccents(acSpanish);
+    dialog.ShowAccents(TAccents::acSpanish);
     EXPECT_TRUE(dialog.pnlIcons->isVisible());
     EXPECT_EQ(dialog.lstSuggest->y(), at(72));
     EXPECT_EQ(dialog.lstSuggest->height(), at(138));
