@@ -8,14 +8,9 @@
 // and random letters, both 1,000,000 characters as the control counts them.
 #include "app/commands.h"
 #include "app/mainwindow.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
+#include "app/qtservices.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtshell.h"
 #include "spell/engine/charsets.h"
 #include "spell/ui/asyoutype.h"
 #include "support/fortunes.h"
@@ -45,14 +40,9 @@ constexpr int TypedKeys = 4000;
 struct Quelm {
     QTemporaryDir dir;
     SilentPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
     SystemInFolder system{dir.path(), SystemInFolder::Dictionary::English};
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings{dir.path() + QStringLiteral("/Orvane.ini")};
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt{dir.path() + QStringLiteral("/Orvane.ini")};
+    Services services = qt.services({.prompts = &prompts, .system = &system});
     TMainQuelm95 window{services, nullptr};
 
     explicit Quelm(bool underline) {

@@ -10,16 +10,10 @@
 #include "app/documents.h"
 #include "app/documentwindow.h"
 #include "app/mainwindow.h"
+#include "app/qtservices.h"
 #include "platform/core/datapaths.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtprompts.h"
-#include "platform/qtshell.h"
 #include "support/programfolder.h"
 
 #include <QAction>
@@ -89,7 +83,7 @@ double processCpuMs() {
 // The program's window over the real services, its QuelmFile loaded at start-up.
 class Quelm {
 public:
-    Quelm() : system(dir.path()), settings(dir.path() + QStringLiteral("/Orvane.ini")) {
+    Quelm() : system(dir.path()), qt(dir.path() + QStringLiteral("/Orvane.ini")) {
         quelmFile =
             platform::userDataFolder(dir.path() + QLatin1Char('/')) + QStringLiteral("Quelm97.txt");
         writeFile(quelmFile, notes(0));
@@ -100,15 +94,9 @@ public:
     QString text() const { return window->MainMemo()->text(); }
 
     QTemporaryDir dir;
-    platform::QtPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
     SystemInFolder system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings;
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt;
+    Services services = qt.services({.system = &system});
     QString quelmFile;
     std::unique_ptr<TMainQuelm95> window;
 };

@@ -6,16 +6,9 @@
 
 #include "app/documents.h"
 #include "app/documentwindow.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
+#include "app/qtservices.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtprompts.h"
-#include "platform/qtshell.h"
-#include "platform/qtsystem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,15 +67,8 @@ struct Fixture {
     QTemporaryDir dir;
     QString path = QDir(dir.path()).filePath("limit.txt");
     QByteArray bytes = limitText();
-    platform::QtPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
-    platform::QtSystem system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings{dir.filePath("Orvane.ini")};
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt{dir.filePath("Orvane.ini")};
+    Services services = qt.services();
     BenchWindow window;
     Documents documents{window, services};
 };

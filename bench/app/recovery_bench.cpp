@@ -5,18 +5,11 @@
 
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "app/qtservices.h"
 #include "app/recoveryfile.h"
 #include "platform/core/checkedfilewriter.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtprompts.h"
-#include "platform/qtshell.h"
-#include "platform/qtsystem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,20 +35,13 @@ class Quelm {
 public:
     explicit Quelm(bool recover) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
-        settings.writeText(ProgramTitle, QStringLiteral("Autoload"), QStringLiteral("0"));
-        settings.writeText(ProgramTitle, QStringLiteral("RecoverUnsaved"),
-                           recover ? QStringLiteral("1") : QStringLiteral("0"));
+        qt.settings.writeText(ProgramTitle, QStringLiteral("Autoload"), QStringLiteral("0"));
+        qt.settings.writeText(ProgramTitle, QStringLiteral("RecoverUnsaved"),
+                              recover ? QStringLiteral("1") : QStringLiteral("0"));
     }
     QTemporaryDir dir;
-    platform::QtPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
-    platform::QtSystem system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings{dir.filePath(QStringLiteral("Orvane.ini"))};
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt{dir.filePath(QStringLiteral("Orvane.ini"))};
+    Services services = qt.services();
 };
 
 void typing(benchmark::State& state) {

@@ -9,15 +9,10 @@
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
+#include "app/qtservices.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
 #include "platform/qtprompts.h"
-#include "platform/qtshell.h"
 #include "support/programfolder.h"
 
 #include <QAction>
@@ -126,7 +121,7 @@ Workload longLine(int length) {
 }
 
 struct QuelmWindow {
-    QuelmWindow() : system(dir.path()), settings(dir.path() + QStringLiteral("/Orvane.ini")) {
+    QuelmWindow() : system(dir.path()), qt(dir.path() + QStringLiteral("/Orvane.ini")) {
         window.show();
         waitUntilActive(window);
         window.commands().item(QStringLiteral("mnuReplace"))->trigger();
@@ -164,14 +159,9 @@ struct QuelmWindow {
 
     QTemporaryDir dir;
     AnsweredPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
     SystemInFolder system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings;
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt;
+    Services services = qt.services({.prompts = &prompts, .system = &system});
     TMainQuelm95 window{services, nullptr};
     QWidget* dialog = nullptr;
 };

@@ -4,14 +4,9 @@
 #include "app/commands.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
+#include "app/qtservices.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtshell.h"
 #include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
 #include "spell/ui/absspell.h"
@@ -57,14 +52,9 @@ public:
 struct Quelm {
     QTemporaryDir dir;
     EndMessagePrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
     SystemInFolder system{dir.path(), SystemInFolder::Dictionary::English};
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings{dir.path() + QStringLiteral("/Orvane.ini")};
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt{dir.path() + QStringLiteral("/Orvane.ini")};
+    Services services = qt.services({.prompts = &prompts, .system = &system});
     TMainQuelm95 window{services, nullptr};
 
     Quelm() { window.show(); }

@@ -3,17 +3,11 @@
 // start to idle and exit), and the windows alone inside one running application.
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "app/qtservices.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
 #include "edit/abortprint.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtprompts.h"
-#include "platform/qtshell.h"
 #include "support/programfolder.h"
 
 #include <QApplication>
@@ -75,28 +69,21 @@ int bareEditor(char** argv, const char* path) {
 // keeping its settings in `dir`.
 class Quelm {
 public:
-    explicit Quelm(const QString& dir)
-        : system(dir), settings(dir + QStringLiteral("/Orvane.ini")) {}
+    explicit Quelm(const QString& dir) : system(dir), qt(dir + QStringLiteral("/Orvane.ini")) {}
     void startWindow() {
         auto splash = std::make_unique<TSplash>();
         TMainQuelm95 window(services, splash.get());
         splash.reset();
-        edit::TAbortPrint abortPrint(events, &window);
+        edit::TAbortPrint abortPrint(qt.events, &window);
         window.setAbortPrint(&abortPrint);
         window.show();
         settle();
     }
 
 private:
-    platform::QtPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
     SystemInFolder system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings;
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt;
+    Services services = qt.services({.system = &system});
 };
 
 int runChild(char** argv, const char* which) {

@@ -308,10 +308,7 @@ class FocusedWindowTest : public MainWindowTest {
 protected:
     void SetUp() override {
         w = start();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->MainMemo()->setFocus();
+        ASSERT_NO_FATAL_FAILURE(showFocused(*w));
         ASSERT_TRUE(w->MainMemo()->hasFocus());
     }
     std::unique_ptr<TMainQuelm95> w;

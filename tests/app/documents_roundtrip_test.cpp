@@ -1,4 +1,5 @@
 #include "documents_fixture.h"
+#include "support/core/utf16bytes.h"
 #include <ostream>
 
 #include <QTextBlock>
@@ -9,17 +10,6 @@ using platform::MessageKind;
 
 namespace testsupport {
 namespace {
-
-QByteArray utf16(const char16_t* text, bool littleEndian) {
-    QByteArray bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t* p = text; *p; ++p) {
-        const char low = char(*p & 0xFF);
-        const char high = char(*p >> 8);
-        bytes += littleEndian ? low : high;
-        bytes += littleEndian ? high : low;
-    }
-    return bytes;
-}
 
 struct FileRow {
     const char* name;

@@ -16,10 +16,7 @@ class LaunchersTest : public MainWindowTest {
 protected:
     void SetUp() override {
         w = start();
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-        w->MainMemo()->setFocus();
+        ASSERT_NO_FATAL_FAILURE(showFocused(*w));
     }
     std::vector<FakeShell::Program> launched() const {
         std::vector<FakeShell::Program> programs;

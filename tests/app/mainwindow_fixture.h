@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "platform/core/datapaths.h"
+#include "platform/memoedit.h"
 #include "support/core/fakeclipboard.h"
 #include "support/core/fakeeventpump.h"
 #include "support/core/fakehelpviewer.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,6 +57,13 @@ protected:
 
     std::unique_ptr<TMainQuelm95> start() {
         return std::make_unique<TMainQuelm95>(services, nullptr);
+    }
+    // Shows `w` active with the keyboard in its text control, so keys reach the shortcuts.
+    static void showFocused(TMainQuelm95& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.MainMemo()->setFocus();
     }
     // A run from start to close, as the user would make it.
     void run() {

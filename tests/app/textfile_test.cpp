@@ -1,4 +1,5 @@
 #include "app/textfile.h"
+#include "support/core/utf16bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <ostream>
 
 using namespace app;
+using testsupport::utf16;
 
 namespace {
 
@@ -41,17 +43,6 @@ TEST_P(TextFileRoundTrip, decodingAndEncodingGivesTheSameBytes) {
 const TextFormat Utf8CrLf{TextEncoding::Utf8, LineEnds::CrLf};
 // A file without line breaks gives new ones the platform's line end.
 const LineEnds NoLines = TextFormat::platformLineEnds();
-
-QByteArray utf16(const char16_t* text, bool littleEndian) {
-    QByteArray bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t* p = text; *p; ++p) {
-        const char low = char(*p & 0xFF);
-        const char high = char(*p >> 8);
-        bytes += littleEndian ? low : high;
-        bytes += littleEndian ? high : low;
-    }
-    return bytes;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TextFileRoundTrip,
