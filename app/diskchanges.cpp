@@ -29,9 +29,9 @@ QString conflictCopyPath(const QString& documentPath, const QDateTime& when) {
 
 DiskChanges::DiskChanges(Documents& documents, platform::EditControl& memo,
                          const Services& services, const QString& keptFolder, Notice notice,
-                         ChangeNotice& bar, QObject* parent)
-    : QObject(parent), documents_(documents), memo_(memo), services_(services),
-      keptFolder_(keptFolder), notice_(std::move(notice)), bar_(bar) {
+                         ChangeNotice& bar)
+    : documents_(documents), memo_(memo), services_(services), keptFolder_(keptFolder),
+      notice_(std::move(notice)), bar_(bar) {
     watch_.setObjectName(QStringLiteral("DocumentWatch"));
     watch_.setParent(this);
     connect(&watch_, &FileWatch::changed, this, &DiskChanges::changed);

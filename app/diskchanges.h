@@ -37,8 +37,7 @@ public:
     // `keptFolder`: where Take Theirs keeps the replaced text. `bar` (not owned) is the bar
     // above the text.
     DiskChanges(Documents& documents, platform::EditControl& memo, const Services& services,
-                const QString& keptFolder, Notice notice, ChangeNotice& bar,
-                QObject* parent = nullptr);
+                const QString& keptFolder, Notice notice, ChangeNotice& bar);
 
     // The document's file is now as the text knows it (a load, save, rename or New).
     void documentSettled();

@@ -395,10 +395,9 @@ void TMainQuelm95::resetBackupCounter() {
 }
 // After the start-up document is chosen, a dead window's text may take its place.
 void TMainQuelm95::startRecovery() {
-    recovery_ = std::make_unique<Recovery>(
-        *documents_, *MainMemo(), services_,
-        Recovery::folderIn(platform::userDataFolder(ProgramDir)),
-        [this](const QString& notice) { postNotice(notice); }, this);
+    recovery_ = std::make_unique<Recovery>(*documents_, *MainMemo(), services_,
+                                           Recovery::folderIn(platform::userDataFolder(ProgramDir)),
+                                           [this](const QString& notice) { postNotice(notice); });
     recovery_->setEnabled(checked("mnuRecoverUnsaved"));
     recovery_->offerDeadTexts();
 }
@@ -414,7 +413,7 @@ void TMainQuelm95::watchDocument() {
                     statusLine_->ShowStatusHint(fittedNotice(pattern, name));
             });
         },
-        *changeNotice_, this);
+        *changeNotice_);
 }
 QString TMainQuelm95::fittedNotice(const QString& pattern, const QString& name) const {
     if (name.isEmpty())

@@ -64,6 +64,8 @@ public:
     QString helpFilePath() const { return HelpFilePath; }
     bool isParked() const { return parked_; }
     spell::ui::TSpellDlg* spellDlg1() const { return SpellDlg1; }
+    // Null until the start-up document is loaded.
+    Recovery* recovery() const { return recovery_.get(); }
     spell::ui::SpellAsYouType& spellAsYouType() const { return *spellAsYouType_; }
     BackupHistory* backupHistory() const { return history_.get(); }
     RestoreFromBackup* restoreFromBackup() const { return restoreFromBackup_.get(); }

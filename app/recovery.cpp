@@ -63,9 +63,8 @@ struct Recovery::DeadText {
 };
 
 Recovery::Recovery(Documents& documents, platform::MemoEdit& memo, const Services& services,
-                   const QString& folder, std::function<void(const QString&)> notice,
-                   QObject* parent)
-    : QObject(parent), documents_(documents), memo_(memo), services_(services), folder_(folder),
+                   const QString& folder, std::function<void(const QString&)> notice)
+    : documents_(documents), memo_(memo), services_(services), folder_(folder),
       notice_(std::move(notice)) {
     path_ = folder_ +
             QStringLiteral("%1-%2")

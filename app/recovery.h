@@ -39,8 +39,7 @@ public:
     // `folder`: the recovery folder with its trailing separator. `notice` puts a text on the
     // status line.
     Recovery(Documents& documents, platform::MemoEdit& memo, const Services& services,
-             const QString& folder, std::function<void(const QString&)> notice,
-             QObject* parent = nullptr);
+             const QString& folder, std::function<void(const QString&)> notice);
     // Finishes the file operation under way and leaves the file: only a normal close removes it.
     ~Recovery() override;
 

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "app/qtservices.h"
+#include "app/recovery.h"
 #include "app/recoveryfile.h"
 #include "platform/core/checkedfilewriter.h"
 #include "platform/helpwindow.h"
@@ -54,7 +55,7 @@ void typing(benchmark::State& state) {
     memo->setText(nearLimitText());
     memo->setModified(true);
     memo->setSelection(memo->textLength(), memo->textLength());
-    auto* due = window.findChild<QTimer*>(QStringLiteral("RecoveryIdleTimer"));
+    auto* due = window.recovery()->findChild<QTimer*>(QStringLiteral("RecoveryIdleTimer"));
     qint64 longest = 0;
     qint64 keys = 0;
     // The turns in which a write fell due, and the others.

@@ -73,14 +73,14 @@ protected:
     }
     // The pause after typing, and the write on the worker thread.
     void writeRecovery(TMainQuelm95& w, int expectedFiles = 1) {
-        QMetaObject::invokeMethod(w.findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
+        QMetaObject::invokeMethod(w.recovery()->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
         EXPECT_TRUE(QTest::qWaitFor([&] { return files().size() == expectedFiles; }, 5000))
             << files().join(' ').toStdString();
     }
     // The pause after typing, then whatever it started on the worker thread, to its end.
     static void writeAndSettle(TMainQuelm95& w) {
-        QMetaObject::invokeMethod(w.findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
-        const auto* recovery = w.findChild<Recovery*>();
+        QMetaObject::invokeMethod(w.recovery()->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
+        const auto* recovery = w.recovery();
         EXPECT_TRUE(QTest::qWaitFor([recovery] { return recovery->idle(); }, 5000));
         // What the last step posted (a notice for the status line).
         QCoreApplication::processEvents();
@@ -157,8 +157,8 @@ TEST_F(RecoveryTest, KilledWindowsTextComesBackExactlyUnderItsNameAndTheDiskIsUn
 
 TEST_F(RecoveryTest, AChangeStartsBothWaitsAndAWriteEndsThem) {
     auto w = start();
-    auto* idle = w->findChild<QTimer*>("RecoveryIdleTimer");
-    auto* longest = w->findChild<QTimer*>("RecoveryLongestTimer");
+    auto* idle = w->recovery()->findChild<QTimer*>("RecoveryIdleTimer");
+    auto* longest = w->recovery()->findChild<QTimer*>("RecoveryLongestTimer");
     EXPECT_FALSE(idle->isActive() || longest->isActive());
     type(*w, "a");
     ASSERT_TRUE(idle->isActive() && longest->isActive());
@@ -362,7 +362,8 @@ TEST_F(RecoveryTest, FullDiskOrReadOnlyFolderTurnsRecoveryOffAfterOneNotice) {
         auto w = start();
         w->MainMemo()->setText(QString(20000, 'x'));
         w->MainMemo()->setModified(true);
-        QMetaObject::invokeMethod(w->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
+        QMetaObject::invokeMethod(w->recovery()->findChild<QTimer*>("RecoveryIdleTimer"),
+                                  "timeout");
         auto* status = w->findChild<QLabel*>("lblStatusBar");
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return status->text().contains("Recovery off until Quelm97 ends: "); }, 5000))

@@ -21,10 +21,10 @@ protected:
     static void write(TMainQuelm95& w, const QString& text) {
         w.MainMemo()->setText(text);
         w.MainMemo()->setModified(true);
-        QMetaObject::invokeMethod(w.findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
+        QMetaObject::invokeMethod(w.recovery()->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
     }
     static bool settle(const TMainQuelm95& w) {
-        const auto* recovery = w.findChild<Recovery*>();
+        const auto* recovery = w.recovery();
         return QTest::qWaitFor([recovery] { return recovery->idle(); }, 10000);
     }
 };
