@@ -1,8 +1,8 @@
 #include "app/quelmapplication.h"
 
+#include "app/deferrediconstyle.h"
+#include "app/mnemonickeys.h"
 #include "platform/core/prompts.h"
-#include "platform/deferrediconstyle.h"
-#include "platform/mnemonickeys.h"
 
 namespace app {
 
@@ -18,8 +18,8 @@ bool deliverReportingFailures(platform::Prompts* prompts, const std::function<bo
 }
 
 QuelmApplication::QuelmApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setStyle(new platform::DeferredIconStyle(style()->name()));
-    installEventFilter(new platform::MnemonicKeys(this));
+    setStyle(new DeferredIconStyle(style()->name()));
+    installEventFilter(new MnemonicKeys(this));
 }
 
 bool QuelmApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,4 +1,4 @@
-#include "platform/mnemonickeys.h"
+#include "app/mnemonickeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +20,7 @@ struct Dialog {
     }
     ~Dialog() { QCoreApplication::instance()->removeEventFilter(&filter); }
 
-    platform::MnemonicKeys filter;
+    app::MnemonicKeys filter;
     QWidget window;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/deferrediconstyle.h"
+#include "app/deferrediconstyle.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,7 +17,7 @@ QImage drawn(const QIcon& icon, QIcon::Mode mode) {
 }
 
 TEST(DeferredIconStyle, DrawsEveryIconAsItsBaseStyleDoes) {
-    const platform::DeferredIconStyle style(QStringLiteral("Fusion"));
+    const app::DeferredIconStyle style(QStringLiteral("Fusion"));
     const std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
     for (const auto which :
          {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,

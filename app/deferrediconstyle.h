@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace platform {
+namespace app {
 
 // The application style with the toolbar and menu bar extension icons read when first drawn. A
 // menu bar builds its extension button, and reads that icon, as it is made; the button shows only
@@ -17,4 +17,4 @@ public:
                        const QWidget* widget = nullptr) const override;
 };
 
-} // namespace platform
+} // namespace app

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace platform {
+namespace app {
 
 // Alt and a letter is a mnemonic, never text. A button's mnemonic presses it at once: Qt shows
 // the button pressed for 100 ms first and drops the presses that come meanwhile, so Replace All
@@ -20,4 +20,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace platform
+} // namespace app

@@ -1,10 +1,10 @@
-#include "platform/deferrediconstyle.h"
+#include "app/deferrediconstyle.h"
 
 #include <QIconEngine>
 #include <QPointer>
 #include <optional>
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -57,4 +57,4 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-} // namespace platform
+} // namespace app

@@ -1,11 +1,11 @@
-#include "platform/mnemonickeys.h"
+#include "app/mnemonickeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -47,4 +47,4 @@ bool MnemonicKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-} // namespace platform
+} // namespace app
