@@ -87,14 +87,21 @@ TMainQuelm95::TMainQuelm95(Services& services, TSplash* splash, QWidget* parent)
                                                          services_.prompts, services_.system);
     appearance_ = std::make_unique<Appearance>(commands_->appearanceItems(), *layout_,
                                                services_.prompts, services_.dialogs);
-    findReplace_ = std::make_unique<edit::FindReplace>(
-        this,
-        edit::SearchHost{*MainMemo(), services_.system, services_.prompts, services_.events, {}});
-    printing_ = std::make_unique<edit::Printing>(edit::PrintHost{
-        *MainMemo(), services_.prompts, services_.dialogs, services_.events,
-        [this] { return documents_->CurrentFilePath(); },
-        [this] { return checked("mnuHeaderFooter"); }, [this] { return settings_.forceMonoColor; },
-        [this] { commandState_->UpdateSpeedButtons(); }});
+    findReplace_ =
+        std::make_unique<edit::FindReplace>(this, edit::SearchHost{.memo = *MainMemo(),
+                                                                   .system = services_.system,
+                                                                   .prompts = services_.prompts,
+                                                                   .events = services_.events,
+                                                                   .memoChange = {}});
+    printing_ = std::make_unique<edit::Printing>(
+        edit::PrintHost{.memo = *MainMemo(),
+                        .prompts = services_.prompts,
+                        .dialogs = services_.dialogs,
+                        .events = services_.events,
+                        .title = [this] { return documents_->CurrentFilePath(); },
+                        .headerFooter = [this] { return checked("mnuHeaderFooter"); },
+                        .forceMonoColor = [this] { return settings_.forceMonoColor; },
+                        .updateSpeedButtons = [this] { commandState_->UpdateSpeedButtons(); }});
     SpellDlg1 = new TSpellDlg(this, services_.prompts, services_.events, services_.system);
     applySpellDlg1Settings(
         *SpellDlg1, platform::userDataFolder(programDirOf(services_.system.executablePath())));

@@ -158,7 +158,7 @@ void TAbsSpellDialog::AccentClick(QChar accent) {
     roles_.edtWord->insert(QString(accent));
 }
 
-void TAbsSpellDialog::bindRoles(const SpellDialogRoles& roles, bool copyOnClickAndEnter) {
+void TAbsSpellDialog::bindRoles(const SpellDialogRoles& roles, SuggestionClick click) {
     roles_ = roles;
     const auto bind = [this](QAbstractButton* button, void (TAbsSpellDialog::*handler)()) {
         if (button)
@@ -175,7 +175,7 @@ void TAbsSpellDialog::bindRoles(const SpellDialogRoles& roles, bool copyOnClickA
     connect(list, &TNewListBox::OnChange, this, &TAbsSpellDialog::lstSuggestChange);
     connect(list, &TNewListBox::DblClick, this, &TAbsSpellDialog::lstSuggestDblClick);
     connect(list, &TNewListBox::MouseDown, this, &TAbsSpellDialog::lstSuggestMouseDown);
-    if (copyOnClickAndEnter) {
+    if (click == SuggestionClick::Copies) {
         connect(list, &TNewListBox::Click, this, &TAbsSpellDialog::lstSuggestChange);
         connect(list, &TNewListBox::Enter, this, &TAbsSpellDialog::lstSuggestChange);
     }

@@ -44,7 +44,7 @@ struct SpellDialogRoles {
 // Where a style puts the accent buttons inside pnlIcons, at 96 dpi.
 struct AccentLayout {
     // á, é, í, ó, ú, ñ, Ñ
-    int left[7];
+    int left[7] = {};
     QSize size[7];
 };
 
@@ -113,9 +113,10 @@ protected:
     // The style's half of ApplyLabels.
     virtual void applyStyleLabels() = 0;
 
-    // Binds the shared handlers to the roles' controls. lstSuggest's click and focus-gained copy
-    // the selected item only when `copyOnClickAndEnter` is set.
-    void bindRoles(const SpellDialogRoles& roles, bool copyOnClickAndEnter);
+    // Whether lstSuggest's click and focus-gained copy the selected item into the replacement.
+    enum class SuggestionClick { Copies, Selects };
+    // Binds the shared handlers to the roles' controls.
+    void bindRoles(const SpellDialogRoles& roles, SuggestionClick click);
     void addAccentButtons(const AccentLayout& layout);
 
     enum class Fit {

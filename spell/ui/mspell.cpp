@@ -118,7 +118,7 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, platform::EventPump& events)
                .btnReplaceAll = btnReplaceAll,
                .btnClose = btnClose,
                .suggest = btnSuggest},
-              false);
+              SuggestionClick::Selects);
     addAccentButtons(accentLayout);
     connect(edtWord, &TEnterEdit::exited, this, &TMSSpellDlg::edtWordExit);
 

@@ -140,7 +140,7 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, platform::EventPump& events)
                .btnReplaceAll = btnReplaceAll,
                .btnClose = btnClose,
                .suggest = SpeedButton1},
-              false);
+              SuggestionClick::Selects);
     addAccentButtons(accentLayout);
     connect(edtWord, &TEnterEdit::exited, this, &TW96SpellDlg::edtWordExit);
 

@@ -94,7 +94,7 @@ TWPSpellDlg::TWPSpellDlg(QWidget* owner, platform::EventPump& events)
                .btnSkipAll = btnSkipAll,
                .btnClose = btnClose,
                .suggest = btnSuggest},
-              true);
+              SuggestionClick::Copies);
     addAccentButtons(accentLayout);
 
     applyStyleLabels();
