@@ -18,7 +18,7 @@ PROGRAM_TARGETS = quelm97 quelm-spell dictionaries quelm_changelog
 WERROR ?= OFF
 
 .PHONY: deps deps-run build build-run run install test test-asan bench fuzz format format-check \
-	install-hooks clean uninstall deb
+	install-hooks clean uninstall deb tidy
 
 deps:
 	./scripts/install-deps
@@ -56,6 +56,7 @@ deb: build-run
 
 test: WERROR = ON
 test: format-check build test-asan
+	./scripts/tidy $(BUILD) $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # Every test again under ASan and UBSan: the engine reads untrusted dictionary bytes, the rest
@@ -111,6 +112,10 @@ format:
 # Fails on any file that `make format` would change.
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# clang-tidy over every source (`make test` checks only what changed since main).
+tidy: build
+	TIDY_ALL=1 ./scripts/tidy $(BUILD) $(JOBS)
 
 # Runs the format check on the staged files before every commit.
 install-hooks:

@@ -34,11 +34,11 @@ struct MenuDef {
 };
 
 struct ButtonDef {
-    const char* name;
-    const char* hint;
+    const char* name = nullptr;
+    const char* hint = nullptr;
     // Freedesktop icon name tried first, then our own glyph in the resources.
-    const char* themeIcon;
-    const char* glyph;
+    const char* themeIcon = nullptr;
+    const char* glyph = nullptr;
     InitState init = InitState::Normal;
 };
 

@@ -83,7 +83,7 @@ std::optional<QImage> readSimpleXpm(const char* const* xpm) {
         return std::nullopt;
     QImage image(width, height, QImage::Format_Indexed8);
     image.setColorCount(colors);
-    std::array<int, 256> indexOf;
+    std::array<int, 256> indexOf{};
     indexOf.fill(-1);
     for (int i = 0; i < colors; ++i) {
         const std::string_view line = xpm[1 + i];

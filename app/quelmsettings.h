@@ -58,8 +58,8 @@ struct QuelmSettings {
 
 // One entry of the section: its name and the value it holds; the value's type is its kind.
 template <typename T> struct SettingEntry {
-    const char* name;
-    T QuelmSettings::*field;
+    const char* name = nullptr;
+    T QuelmSettings::*field = nullptr;
     // Read only when the section exists; otherwise the window is centred.
     bool positional = false;
 };

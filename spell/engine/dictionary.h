@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,7 +78,7 @@ public:
             throwCorrupt();
         const dct::NodePlace place = dct::placeOfNode(n);
         holdBlock(place.block);
-        return dct::nodeAt(held_ + place.slot * dct::NodeSize);
+        return dct::nodeAt(held_ + std::ptrdiff_t(place.slot) * dct::NodeSize);
     }
     // Tests only the letter and LastSibling bytes of the nodes it passes. A list that goes on past
     // the held block is followed by findLetterPastBlock. `at`, when given, gets the node's number.
@@ -86,7 +87,7 @@ public:
             throwCorrupt();
         const dct::NodePlace place = dct::placeOfNode(first);
         holdBlock(place.block);
-        const unsigned char* p = held_ + place.slot * dct::NodeSize;
+        const unsigned char* p = held_ + std::ptrdiff_t(place.slot) * dct::NodeSize;
         while (p != heldEnd_ && !dct::endsScan(p, letter))
             p += dct::NodeSize;
         if (p == heldEnd_) {
@@ -133,7 +134,7 @@ private:
     }
     void viewBlock(std::int16_t b) {
         checkMap();
-        held_ = mappedNodes_ + b * dct::BlockSizeBytes;
+        held_ = mappedNodes_ + std::ptrdiff_t(b) * dct::BlockSizeBytes;
         heldEnd_ = held_ + dct::BlockSizeBytes;
         blockNumber_ = b;
     }

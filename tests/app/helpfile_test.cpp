@@ -155,9 +155,10 @@ TEST(HelpFile, GivesEverySettingWithItsDefault) {
     };
     const auto rows = tableRows(readHelp(), QStringLiteral("settings"));
     for (const auto& [entry, value] : expected) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const QStringList& cells) {
-            return cells.value(0) == QLatin1String(entry);
-        });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [name = entry](const QStringList& cells) {
+                return cells.value(0) == QLatin1String(name);
+            });
         ASSERT_NE(row, rows.end()) << entry;
         EXPECT_EQ(row->value(1), value) << entry;
     }

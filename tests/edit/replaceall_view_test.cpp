@@ -58,7 +58,7 @@ QString needleEvery(int lineCount, int every) {
 QString wideLines() {
     return lines(60, [](int i) {
         const QString word = QStringLiteral("word ");
-        return word.repeated(i % 7 * 20) + "needle " + word.repeated(140 - i % 7 * 20);
+        return word.repeated(qsizetype(i % 7) * 20) + "needle " + word.repeated(140 - i % 7 * 20);
     });
 }
 

@@ -109,7 +109,7 @@ TEST(TCEBuffer, TextGrownBeyondTheHeadroomIsReadWhole) {
     const int firstCapacity = buffer.capacity();
     ASSERT_EQ(buffer.NextWord(), "start");
     QString typed;
-    while (typed.size() < 3 * TAbsBuffer::HeadroomBytes) {
+    while (typed.size() < qsizetype(3) * TAbsBuffer::HeadroomBytes) {
         typed += " more";
     }
     control.setSelection(5, 5);

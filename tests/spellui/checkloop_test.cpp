@@ -281,7 +281,7 @@ TEST_F(SpellCheckTest, TheDialogShowsCentredAndAutoShiftKeepsItOffTheWordsLine) 
                 [&] {
                     const QRect frame = dialog().frameGeometry();
                     // Centred within the frame, which is known only once the dialog shows.
-                    EXPECT_NEAR(frame.center().x(), screenWidth / 2, 4);
+                    EXPECT_NEAR(frame.center().x(), screenWidth / 2.0, 4);
                     EXPECT_EQ(frame.y(), 10); // the word lies low on the screen
                     control.setClientOriginScreenY(100);
                 }},

@@ -16,10 +16,10 @@ namespace {
 
 // Input is checked a run at a time so that memory stays bounded for any input. Each run is held
 // three times over (bytes, UTF-16, code page 437); 32 KiB keeps that small and costs no speed.
-constexpr size_t ChunkBytes = 32 * 1024;
+constexpr size_t ChunkBytes = size_t(32) * 1024;
 // A word still going on at the end of a run is carried into the next one; only a word longer
 // than this is checked in pieces, so that one endless word cannot take all memory.
-constexpr qsizetype MaxCarried = 1024 * 1024;
+constexpr qsizetype MaxCarried = qsizetype(1024) * 1024;
 
 unsigned char codeOf(QChar ch) {
     char code = 0;
