@@ -1,5 +1,6 @@
 #include "app/backuphistory.h"
 #include "app/mainwindow_fixture.h"
+#include "app/recovery.h"
 #include "platform/memoedit.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ protected:
         system.setNow(system.now().addSecs(60));
         w.MainMemo()->setText(text);
         w.MainMemo()->setModified(true);
-        QMetaObject::invokeMethod(w.findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
+        QMetaObject::invokeMethod(w.recovery()->findChild<QTimer*>("RecoveryIdleTimer"), "timeout");
         QMetaObject::invokeMethod(w.BackupTimer, "timeout");
     }
 };

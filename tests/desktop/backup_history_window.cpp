@@ -4,18 +4,11 @@
 #include "app/backuphistory.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "app/qtservices.h"
 #include "app/restoredialog.h"
 #include "app/restorefrombackup.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtprompts.h"
-#include "platform/qtshell.h"
-#include "platform/qtsystem.h"
 
 #include <QApplication>
 #include <QFile>
@@ -66,15 +59,8 @@ protected:
         EXPECT_TRUE(stored.first().first().toBool());
     }
 
-    platform::QtPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
-    platform::QtSystem system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings;
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt;
+    Services services = qt.services();
 };
 
 TEST_F(BackupHistoryWindow, restoresTheParagraphDeletedBeforeTheLastBackup) {
@@ -84,7 +70,7 @@ TEST_F(BackupHistoryWindow, restoresTheParagraphDeletedBeforeTheLastBackup) {
     setStartupFiles({document});
     TMainQuelm95 w(services, nullptr);
     ASSERT_TRUE(w.startupCompleted());
-    prompts.setParentWidget(&w);
+    qt.prompts.setParentWidget(&w);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 20000));
     xdotool({"windowactivate", "--sync", QString::number(w.winId())});
