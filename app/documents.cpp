@@ -63,7 +63,7 @@ Documents::Documents(DocumentWindow& window, const Services& services)
     : window_(window), services_(services) {}
 
 bool Documents::Modified() const {
-    return window_.mainMemo().isModified();
+    return window_.documentText().isModified();
 }
 
 bool Documents::PathExists(const QString& path) {
@@ -109,7 +109,7 @@ std::optional<QString> Documents::readIntoMemo(const QString& path) {
         DecodedText decoded = decodeText(read.bytes);
         read.bytes.clear();
         loading_ = true;
-        platform::EditControl& memo = window_.mainMemo();
+        platform::EditControl& memo = window_.documentText();
         memo.setText(decoded.text);
         memo.setModified(false);
         format_ = decoded.format;
@@ -177,7 +177,7 @@ TSaveQueryResult Documents::QuerySaveChanges() {
         return saveAs() ? sqSaved : sqCancelled;
     if (!saveText(currentFilePath_))
         return sqCancelled;
-    window_.mainMemo().setModified(false);
+    window_.documentText().setModified(false);
     return sqSaved;
 }
 
@@ -204,7 +204,7 @@ void Documents::PumpWait(int milliseconds) {
 }
 
 EncodedText Documents::encodedText() const {
-    return encodeText(window_.mainMemo().text(), format_, &saved_);
+    return encodeText(window_.documentText().text(), format_, &saved_);
 }
 
 Documents::DiskStamp Documents::documentStamp() const {
@@ -213,7 +213,7 @@ Documents::DiskStamp Documents::documentStamp() const {
 
 void Documents::restoreUnsaved(const QString& text, const QString& path, const TextFormat& format,
                                const DiskStamp& stamp) {
-    platform::EditControl& memo = window_.mainMemo();
+    platform::EditControl& memo = window_.documentText();
     loading_ = true;
     memo.setText(text);
     loading_ = false;
@@ -245,7 +245,7 @@ void Documents::reloadFromDisk() {
         throw FileError(
             QStringLiteral("Cannot read %1: it is not a file").arg(QDir::toNativeSeparators(path)));
     DecodedText decoded = decodeText(readFileBytes(path, MaxFileSize));
-    platform::EditControl& memo = window_.mainMemo();
+    platform::EditControl& memo = window_.documentText();
     loading_ = true;
     // A text longer than an edit may make, as a file of bare LF line ends can be, is loaded
     // whole as Open loads it, without undo.
@@ -305,7 +305,7 @@ bool Documents::mayWrite(const QString& path, const EncodedText& encoded) {
 }
 
 bool Documents::saveText(const QString& path) {
-    const QString text = window_.mainMemo().text();
+    const QString text = window_.documentText().text();
     EncodedText encoded = encodeText(text, format_, &saved_);
     if (!mayWrite(path, encoded))
         return false;
@@ -352,7 +352,7 @@ bool Documents::saveAs() {
     saveFilterIndex_ = choice->filterIndex;
     if (!saveText(choice->fileName))
         return false;
-    window_.mainMemo().setModified(false);
+    window_.documentText().setModified(false);
     setNamed(choice->fileName);
     return true;
 }
@@ -378,7 +378,7 @@ void Documents::open() {
 
 void Documents::mnuNewClick() {
     if (saveChangesMayProceed()) {
-        platform::EditControl& memo = window_.mainMemo();
+        platform::EditControl& memo = window_.documentText();
         memo.setText(QString());
         memo.setModified(false);
         SetUntitled();
@@ -402,7 +402,7 @@ bool Documents::saveToCurrentFile() {
         showError(error);
         return false;
     }
-    window_.mainMemo().setModified(false);
+    window_.documentText().setModified(false);
     return true;
 }
 

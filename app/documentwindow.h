@@ -14,7 +14,9 @@ class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
 
-    virtual platform::EditControl& mainMemo() = 0;
+    // The control holding the document's text (the window's MainMemo), through its edit-control
+    // interface.
+    virtual platform::EditControl& documentText() = 0;
     // The window caption and the application title, both set to `caption`.
     virtual void setCaption(const QString& caption) = 0;
     // SpeedButtonSave, mnuSave and mnuExitSave.

@@ -468,7 +468,7 @@ void TMainQuelm95::textDiscarded() {
 bool TMainQuelm95::querySaveChangesMayProceed() {
     return documents_->saveChangesMayProceed();
 }
-platform::EditControl& TMainQuelm95::mainMemo() {
+platform::EditControl& TMainQuelm95::documentText() {
     return *MainMemo();
 }
 void TMainQuelm95::setCaption(const QString& caption) {

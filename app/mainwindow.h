@@ -179,7 +179,7 @@ private:
     void MemoChange() override;
 
     // DocumentWindow
-    platform::EditControl& mainMemo() override;
+    platform::EditControl& documentText() override;
     void setCaption(const QString& caption) override;
     void setSaveControlsEnabled(bool enabled) override;
     bool isShowing() const override { return isVisible(); }

@@ -125,7 +125,7 @@ public:
         memo.resize(675, 475);
         memo.show();
     }
-    platform::EditControl& mainMemo() override { return memo; }
+    platform::EditControl& documentText() override { return memo; }
     void setCaption(const QString&) override {}
     void setSaveControlsEnabled(bool) override {}
     bool isShowing() const override { return true; }

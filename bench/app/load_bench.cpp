@@ -34,7 +34,7 @@ public:
         widget.show();
         QApplication::processEvents();
     }
-    platform::EditControl& mainMemo() override { return memo; }
+    platform::EditControl& documentText() override { return memo; }
     void setCaption(const QString& caption) override { widget.setWindowTitle(caption); }
     void setSaveControlsEnabled(bool) override {}
     bool isShowing() const override { return true; }

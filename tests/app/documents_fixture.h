@@ -29,7 +29,7 @@ using namespace app;
 // The main window as the document commands see it, around a real text control.
 class FakeDocumentWindow : public DocumentWindow {
 public:
-    platform::EditControl& mainMemo() override { return memo; }
+    platform::EditControl& documentText() override { return memo; }
     void setCaption(const QString& text) override { caption = text; }
     void setSaveControlsEnabled(bool enabled) override { saveEnabled = enabled; }
     bool isShowing() const override { return showing; }
