@@ -110,7 +110,7 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     SwitchMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     SwitchMemo->setTabChangesFocus(true);
     SwitchMemo->setContextMenuPolicy(Qt::NoContextMenu);
-    MainMemo = new platform::MemoEdit(false, textArea);
+    MainMemo = new platform::MemoEdit(textArea);
     MainMemo->setObjectName(QStringLiteral("MainMemo"));
     MainMemo->setAccessibleName(QStringLiteral("Text"));
     MainMemo->setStatusTip(QStringLiteral("Right-click mouse for popup menu"));

@@ -29,8 +29,7 @@ QString clipboardLineBreak() {
 
 } // namespace
 
-MemoEdit::MemoEdit(bool plainMemo, QWidget* parent)
-    : QPlainTextEdit(parent), plainMemo_(plainMemo) {
+MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
     static const bool accessible = (QAccessible::installFactory(memoAccessible), true);
     Q_UNUSED(accessible);
     setTabChangesFocus(false);

@@ -27,8 +27,7 @@ class Clipboard;
 class MemoEdit : public QPlainTextEdit, public EditControl {
     Q_OBJECT
 public:
-    // `plainMemo`: true for a plain memo, false for the rich-edit main text control.
-    explicit MemoEdit(bool plainMemo, QWidget* parent = nullptr);
+    explicit MemoEdit(QWidget* parent = nullptr);
 
     int textLength() const override;
     Selection selection() const override;
@@ -74,7 +73,8 @@ public:
     void setHideSelection(bool hide) override;
 
     int clientOriginScreenY() const override;
-    bool isPlainMemo() const override { return plainMemo_; }
+    // Always the rich-edit kind: the program has no plain memo.
+    bool isPlainMemo() const override { return false; }
     int lineHeight() const override;
     void repaintNow() override;
 
@@ -190,7 +190,6 @@ private:
     // Puts the sideways scroll where the batch's steps before its last one would have left it.
     void restoreDeferredScroll();
 
-    bool plainMemo_;
     bool hideSelection_ = true;
     quint64 revision_ = 0;
     int indentPoints_ = 0;

@@ -138,7 +138,7 @@ public:
     void MemoChange() override {}
     void closeWindow() override {}
 
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
 };
 
 void BM_ReloadAlone(benchmark::State& state) {

@@ -48,7 +48,7 @@ public:
     void closeWindow() override {}
 
     QWidget widget;
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
 };
 
 QByteArray limitText() {

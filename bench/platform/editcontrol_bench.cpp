@@ -9,7 +9,7 @@ namespace {
 // 1,000,000 characters in 20,000 lines of 48 characters and CR LF.
 MemoEdit& bigMemo() {
     static MemoEdit* memo = [] {
-        auto* m = new MemoEdit(false);
+        auto* m = new MemoEdit();
         m->setText((QString(48, 'x') + "\r\n").repeated(20000));
         m->setSelection(500000, 600000);
         return m;

@@ -49,7 +49,7 @@ public:
     void MemoChange() override { charsPanel = QString::number(memo.textLength()) + ' '; }
     void closeWindow() override { ++closeRequests; }
 
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
     AutoBackup* backup = nullptr;
     QString caption = "Quelm97";
     QString charsPanel;

@@ -26,7 +26,7 @@ TEST(InPlaceTextTest, TheCaretKeepsItsLineAndTheEditIsOneUndoStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::MemoEdit memo(false);
+        platform::MemoEdit memo;
         QString before = c.before;
         const int caret = int(before.indexOf('|'));
         before.remove(caret, 1);
@@ -46,7 +46,7 @@ TEST(InPlaceTextTest, TheCaretKeepsItsLineAndTheEditIsOneUndoStep) {
 }
 
 TEST(InPlaceTextTest, AnEditTooLongForTheControlChangesNothing) {
-    platform::MemoEdit memo(false);
+    platform::MemoEdit memo;
     memo.setText("short");
     memo.setSelection(2, 4);
     EXPECT_FALSE(app::replaceTextInPlace(memo, QString(memo.maxLength() + 1, 'x')));

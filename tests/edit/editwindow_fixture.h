@@ -42,7 +42,7 @@ public:
         pnlChars->setObjectName(QStringLiteral("pnlChars"));
         pnlChars->setToolTip(QStringLiteral("Char Count"));
 
-        memo = new platform::MemoEdit(false, this);
+        memo = new platform::MemoEdit(this);
         memo->setObjectName(QStringLiteral("MainMemo"));
         memo->setStatusTip(QStringLiteral("Right-click mouse for popup menu"));
         column->addWidget(memo, 1);

@@ -28,7 +28,7 @@ template <typename T> T* child(QWidget& dialog, const char* name) {
 // The main window as the dialogs see it: a text control, the services, and MemoChange.
 struct FindReplaceFixture : testing::Test {
     QWidget window;
-    platform::MemoEdit memo{false, &window};
+    platform::MemoEdit memo{&window};
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;

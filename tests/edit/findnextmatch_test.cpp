@@ -152,7 +152,7 @@ class FindNextMatchTest : public testing::TestWithParam<Case> {};
 
 TEST_P(FindNextMatchTest, WorkedExample) {
     const Case& c = GetParam();
-    platform::MemoEdit memo(false);
+    platform::MemoEdit memo;
     memo.setText(c.text);
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, FindNextMatchTest, testing::ValuesIn(Ca
                          });
 
 struct ReplaceFixture : testing::Test {
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;

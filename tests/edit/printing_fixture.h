@@ -47,7 +47,7 @@ protected:
     testsupport::FakeEventPump events;
     std::shared_ptr<testsupport::RecordingPrintSurface> surface =
         std::make_shared<testsupport::RecordingPrintSurface>();
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
     edit::TAbortPrint abortPrint;
     std::unique_ptr<edit::Printing> printing;
     QString title = QStringLiteral("/home/ann/notes.txt");

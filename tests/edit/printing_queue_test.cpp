@@ -50,7 +50,7 @@ public:
     testsupport::ScriptedPrompts prompts;
     testsupport::ScriptedDialogs dialogs;
     testsupport::FakeEventPump events;
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
     edit::TAbortPrint abortPrint{events};
     std::unique_ptr<edit::Printing> printing;
     QString status;

@@ -104,7 +104,7 @@ const ViewCase Cases[] = {
 
 // A shown memo with the case's text, view and searches done, and the services a search needs.
 struct Window {
-    platform::MemoEdit memo{false};
+    platform::MemoEdit memo;
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;

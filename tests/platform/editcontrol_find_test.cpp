@@ -57,7 +57,7 @@ class FindTable : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindTable, FindsTheFirstMatchWithinTheRange) {
     const FindCase& row = GetParam();
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText(findText);
     EXPECT_EQ(memo.findText(row.what, row.from, row.to, row.options), row.expected);
     if (row.expected >= 0) {

@@ -24,7 +24,7 @@ class MemoWindow : public testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
-        memo = new MemoEdit(false, &window);
+        memo = new MemoEdit(&window);
         memo->setWindowShortcuts(windowShortcuts());
         other = new QLineEdit(&window);
         layout->addWidget(memo);
@@ -203,7 +203,7 @@ protected:
 
 TEST(EditControlDrops, DroppedFilesAreLeftToTheWindow) {
     DropTarget window;
-    auto* memo = new MemoEdit(false, &window);
+    auto* memo = new MemoEdit(&window);
     memo->resize(200, 100);
     window.resize(200, 100);
     window.show();
@@ -219,7 +219,7 @@ TEST(EditControlDrops, DroppedFilesAreLeftToTheWindow) {
 }
 
 TEST(EditControlDrops, DroppedTextIsInsertedWithinTheLimit) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.resize(200, 100);
     QMimeData text;
     text.setText("dropped");
@@ -238,7 +238,7 @@ TEST(EditControlDrops, DroppedTextIsInsertedWithinTheLimit) {
 }
 
 TEST(EditControlInput, CommittedInputMethodTextIsRefusedWholeBeyondTheLimit) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText(textOfLength(MemoEdit::MaxTextLength - 1));
     memo.setSelection(MemoEdit::MaxTextLength - 1, -1);
     QInputMethodEvent tooLong;

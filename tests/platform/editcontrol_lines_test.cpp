@@ -9,7 +9,7 @@ using platform::MemoEdit;
 namespace {
 
 TEST(EditControlLines, UnwrappedLinesAreParagraphs) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("a\r\nbb\r\nccc\r\n");
     EXPECT_EQ(memo.lineCount(), 4);
     EXPECT_EQ(memo.lineFromChar(0), 0);
@@ -36,7 +36,7 @@ protected:
             paragraph += QString("word%1 ").arg(i);
         memo.setText(paragraph + "\r\nend\r\n" + paragraph);
     }
-    MemoEdit memo{false};
+    MemoEdit memo;
 };
 
 TEST_F(WrappedLines, AWrappedParagraphHasSeveralLines) {
@@ -77,7 +77,7 @@ TEST_F(WrappedLines, FirstVisibleLineFollowsScrolling) {
 }
 
 TEST(EditControlLines, UnwrappedFirstVisibleLineFollowsScrolling) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.resize(200, 150);
     memo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
@@ -87,7 +87,7 @@ TEST(EditControlLines, UnwrappedFirstVisibleLineFollowsScrolling) {
 }
 
 TEST(EditControlLines, TextIndentLeavesTheUndoHistoryAlone) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.resize(300, 200);
     memo.show();
     memo.setText("abc");

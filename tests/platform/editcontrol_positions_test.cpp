@@ -45,7 +45,7 @@ class PositionTable : public testing::TestWithParam<PositionCase> {};
 
 TEST_P(PositionTable, SelectionAndTextCountLineBreaksAsTwo) {
     const PositionCase& row = GetParam();
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText(row.input);
     memo.setSelection(row.start, row.end);
     EXPECT_EQ(memo.selection(), row.expected);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(EditControl, PositionTable, testing::ValuesIn(positionC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditControlMapping, EveryWindowsPositionRoundTripsExceptBetweenCrAndLf) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("first\r\n\r\nthird line\r\nx\r\n");
     const QString text = memo.text();
     // Forwards, backwards and jumping: each answer must not depend on the one before.
@@ -79,7 +79,7 @@ TEST(EditControlMapping, EveryWindowsPositionRoundTripsExceptBetweenCrAndLf) {
 
 // toQt starts from the line of its last answer, which a new, shorter text no longer has.
 TEST(EditControlMapping, MappingAfterTheTextShrankUnderTheLastAnswer) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText(QString("line\r\n").repeated(500));
     EXPECT_EQ(memo.toQt(memo.textLength()), 500 * 5);
     memo.setText("ab\r\ncd");
@@ -91,7 +91,7 @@ TEST(EditControlMapping, MappingAfterTheTextShrankUnderTheLastAnswer) {
 }
 
 TEST(EditControlMapping, StartMinusOneRemovesTheSelectionAndKeepsTheCaret) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("abc\r\ndef");
     memo.setSelection(1, 6);
     memo.setSelection(-1, 0);
@@ -99,7 +99,7 @@ TEST(EditControlMapping, StartMinusOneRemovesTheSelectionAndKeepsTheCaret) {
 }
 
 TEST(EditControlMapping, TextKeepsCharactersThatQtsPlainTextWouldChange) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     const QString withNbsp = QString("a") + QChar(0x00a0) + "b\tc";
     memo.setText(withNbsp);
     EXPECT_EQ(memo.text(), withNbsp);
@@ -122,7 +122,7 @@ TEST(EditControlMapping, EveryLineBreakFormBecomesOneOrdinaryLineBreak) {
         {"frameMarks", QString("a") + QChar(0xfdd0) + "b" + QChar(0xfdd1), "a\r\nb\r\n", 3},
     };
     for (const auto& c : cases) {
-        MemoEdit memo(false);
+        MemoEdit memo;
         memo.setText(c.text);
         EXPECT_EQ(memo.text(), c.read) << c.name;
         EXPECT_EQ(memo.lineCount(), c.lines) << c.name;
@@ -136,7 +136,7 @@ protected:
         memo.setSelection(length, length);
         ASSERT_EQ(memo.textLength(), length);
     }
-    MemoEdit memo{false};
+    MemoEdit memo;
 };
 
 TEST_F(MaximumLength, TypingStopsAtExactlyOneMillion) {
@@ -193,7 +193,7 @@ TEST_F(MaximumLength, LoadedTextIsNeverCutShort) {
 }
 
 TEST(EditControlReplace, UndoableReplacementCanBeUndone) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("hello world");
     memo.setSelection(6, 11);
     ASSERT_TRUE(memo.replaceSelection("there", true));
@@ -206,7 +206,7 @@ TEST(EditControlReplace, UndoableReplacementCanBeUndone) {
 }
 
 TEST(EditControlReplace, ReplacementWithoutUndoEmptiesTheHistory) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("abc\r\ndef");
     memo.setSelection(8, 8);
     QTest::keyClicks(&memo, "gh");
@@ -223,7 +223,7 @@ TEST(EditControlReplace, ReplacementWithoutUndoEmptiesTheHistory) {
 }
 
 TEST(EditControlReplace, EmptyingTheUndoBufferKeepsTheModifiedFlag) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("abc");
     EXPECT_FALSE(memo.isModified());
     QTest::keyClick(&memo, Qt::Key_X);
@@ -237,7 +237,7 @@ TEST(EditControlReplace, EmptyingTheUndoBufferKeepsTheModifiedFlag) {
 }
 
 TEST(EditControlReplace, CutCopyAndClearUseWindowsLineBreaksInPositions) {
-    MemoEdit memo(false);
+    MemoEdit memo;
     memo.setText("ab\r\ncd\r\nef");
     memo.setSelection(1, 5);
     memo.copy();

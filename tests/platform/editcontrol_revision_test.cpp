@@ -10,7 +10,7 @@ namespace {
 
 // Every change of the text moves the revision on; the Modified flag and the selection do not.
 TEST(EditControlRevision, GrowsWithEveryChangeOfTheTextOnly) {
-    platform::MemoEdit memo(false);
+    platform::MemoEdit memo;
     QLineEdit line;
     platform::LineEditControl lineControl(line);
     QWidget* widgets[] = {&memo, &line};
