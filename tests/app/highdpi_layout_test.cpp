@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QTest>
 
+using namespace spell::ui;
+
 namespace {
 
 QString withoutMnemonic(const QString& caption) {

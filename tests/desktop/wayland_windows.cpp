@@ -30,6 +30,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace spell::ui;
+
 using namespace app;
 
 namespace {
