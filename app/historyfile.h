@@ -30,7 +30,7 @@ struct HistoryHeader {
 // text in UTF-8 when that gives it back exactly, otherwise in UTF-16.
 QByteArray encodeHistoryCopy(const HistoryCopy& copy);
 // The header alone needs at most this many bytes from the start of a file.
-inline constexpr qint64 HistoryHeaderMaxBytes = 8 * 1024;
+inline constexpr qint64 HistoryHeaderMaxBytes = qint64(8) * 1024;
 // Nothing for a foreign or damaged header.
 std::optional<HistoryHeader> readHistoryHeader(const QByteArray& start);
 // Nothing for a foreign, truncated or damaged file.
@@ -39,6 +39,6 @@ std::optional<HistoryCopy> decodeHistoryCopy(const QByteArray& bytes);
 QByteArray historyChecksumOf(const QString& text);
 
 // Larger files are never read: the longest text, three UTF-8 bytes a character, and the fields.
-inline constexpr qint64 MaxHistoryFileSize = 3 * 1000000 + HistoryHeaderMaxBytes;
+inline constexpr qint64 MaxHistoryFileSize = qint64(3) * 1000000 + HistoryHeaderMaxBytes;
 
 } // namespace app

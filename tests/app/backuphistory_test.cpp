@@ -18,7 +18,7 @@ using namespace app;
 namespace {
 
 QDateTime at(int minute) {
-    return QDateTime(QDate(2026, 12, 31), QTime(10, 0)).addSecs(60 * minute);
+    return QDateTime(QDate(2026, 12, 31), QTime(10, 0)).addSecs(qint64(60) * minute);
 }
 
 // Each row: the copies as (document, minute, text bytes), the limits, and the copies left.
@@ -208,7 +208,7 @@ TEST_F(BackupHistoryTest, skipsDamagedAndForeignFiles) {
 }
 
 TEST_F(BackupHistoryTest, fillingItPastItsLimitsKeepsTheLastFullVersion) {
-    auto history = make({3, 64 * 1024});
+    auto history = make({3, qint64(64) * 1024});
     // Another document fills the folder past its total first.
     const QString other = QString("other document line\r\n").repeated(1500);
     for (int i = 0; i < 8; ++i)
