@@ -99,22 +99,6 @@ LineEnds mostUsed(const std::vector<LineEnds>& breaks) {
     return LineEnds::CrLf;
 }
 
-QStringView lineEndText(LineEnds end) {
-    switch (end) {
-    case LineEnds::Lf:
-        return u"\n";
-    case LineEnds::Cr:
-        return u"\r";
-    case LineEnds::LineSeparator:
-        return u"\u2028";
-    case LineEnds::ParagraphSeparator:
-        return u"\u2029";
-    case LineEnds::CrLf:
-        break;
-    }
-    return u"\r\n";
-}
-
 // The lines between CR LF breaks: one more than there are breaks.
 QList<QStringView> linesOf(QStringView text) {
     QList<QStringView> lines;
@@ -245,6 +229,22 @@ QString decodeCharacters(const QByteArray& bytes, TextEncoding& encoding, QByteA
 }
 
 } // namespace
+
+QStringView lineEndText(LineEnds end) {
+    switch (end) {
+    case LineEnds::Lf:
+        return u"\n";
+    case LineEnds::Cr:
+        return u"\r";
+    case LineEnds::LineSeparator:
+        return u"\u2028";
+    case LineEnds::ParagraphSeparator:
+        return u"\u2029";
+    case LineEnds::CrLf:
+        break;
+    }
+    return u"\r\n";
+}
 
 TextEncoding TextFormat::platformEncoding() {
 #ifdef Q_OS_WIN

@@ -15,6 +15,8 @@ enum class TextEncoding { Utf8, Utf8WithBom, Windows1252, Utf16Le, Utf16Be };
 // The separators U+2028 and U+2029 are line breaks in the control too; a file that has them keeps
 // them where its lines are unchanged, but no new line break is ever given one.
 enum class LineEnds { CrLf, Lf, Cr, LineSeparator, ParagraphSeparator };
+// The characters `end` writes.
+QStringView lineEndText(LineEnds end);
 
 struct TextFormat {
     TextEncoding encoding = platformEncoding();

@@ -14,22 +14,6 @@ using namespace app;
 
 namespace {
 
-QStringView lineEndText(LineEnds end) {
-    switch (end) {
-    case LineEnds::Lf:
-        return u"\n";
-    case LineEnds::Cr:
-        return u"\r";
-    case LineEnds::LineSeparator:
-        return u"\u2028";
-    case LineEnds::ParagraphSeparator:
-        return u"\u2029";
-    case LineEnds::CrLf:
-        break;
-    }
-    return u"\r\n";
-}
-
 // The file's bytes of the text before `position`, from the format and line ends found on loading.
 QByteArray bytesBefore(const DecodedText& decoded, qsizetype position) {
     const QString head = decoded.text.left(position);
