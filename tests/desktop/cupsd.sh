@@ -12,6 +12,7 @@
 #   cups_jobs NAME [WHICH]         the ids of NAME's jobs, WHICH as `lpstat -W` takes it (all)
 #   cups_wait_done NAME            waits until NAME has no job pending
 #   cups_captured                  the captured job files, in the order of their jobs
+#   cups_first_job NAME            the first captured job, once NAME has handed all of it over
 . "$(dirname "${BASH_SOURCE[0]}")/sandbox.sh"
 cups_dir="$work/cups"
 
@@ -122,4 +123,16 @@ cups_wait_done() {
 
 cups_captured() {
     find "$cups_dir/jobs" -type f ! -name '*.part' -printf '%f\n' | sort -n | sed "s|^|$cups_dir/jobs/|"
+}
+
+cups_first_job() {
+    local job=""
+    for _ in $(seq 600); do
+        job=$(cups_captured | sed -n 1p)
+        [ -n "$job" ] && break
+        sleep 0.1
+    done
+    [ -n "$job" ] || { echo "FAIL: no job reached the queue: $(lpstat -W all -o "$1")" >&2; exit 1; }
+    cups_wait_done "$1"
+    echo "$job"
 }

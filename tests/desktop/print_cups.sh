@@ -37,19 +37,6 @@ page_lines() {
     pdftotext -layout -f "$2" -l "$2" "$1" - | tr -d '\f' | sed -e 's/^ *//' -e 's/ *$//' | grep -v '^$'
 }
 
-# The first job to reach the queue, once the spooler has handed all of it to the device.
-captured_job() {
-    local job=""
-    for _ in $(seq 600); do
-        job=$(cups_captured | sed -n 1p)
-        [ -n "$job" ] && break
-        sleep 0.1
-    done
-    [ -n "$job" ] || fail "no job reached the queue: $(lpstat -W all -o Capture)"
-    cups_wait_done Capture
-    echo "$job"
-}
-
 case "$part" in
 copies)
     document="$work/docs/three.txt"
@@ -59,7 +46,7 @@ copies)
     xdotool key alt+o alt+n Tab Tab Tab Tab Tab Tab
     xdotool type 2
     xdotool key Return
-    job=$(captured_job)
+    job=$(cups_first_job Capture)
     pages=$(pdfinfo "$job" | sed -n 's/^Pages: *//p')
     [ "$pages" = 6 ] || fail "the job has ${pages:-no} pages, not 2 copies of 3"
     for page in 1 2 3 4 5 6; do

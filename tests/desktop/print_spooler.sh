@@ -60,19 +60,6 @@ wait_gone() {
     fail "the window $1 stays"
 }
 
-# The first job to reach the queue, once the spooler has handed all of it to the device.
-captured_job() {
-    local job=""
-    for _ in $(seq 600); do
-        job=$(cups_captured | sed -n 1p)
-        [ -n "$job" ] && break
-        sleep 0.1
-    done
-    [ -n "$job" ] || fail "no job reached the queue: $(lpstat -W all -o "$1")"
-    cups_wait_done "$1"
-    echo "$job"
-}
-
 # The toolbar's Print has no key: a click on the fourteenth button, at x = 6 + 28 n and the middle
 # of the toolbar under the menu bar.
 click_toolbar_print() {
@@ -131,7 +118,7 @@ paper)
     activate_window '^Quelm97 - '
     xdotool key ctrl+p
     answer_box '^Print$' Return
-    job=$(captured_job Paper)
+    job=$(cups_first_job Paper)
     size=$(pdfinfo "$job" | sed -n 's/^Page size: *//p')
     case "$size" in 612*" x 1008"*) ;; *) fail "the job is laid out on $size, not Legal";; esac
     # The scheduler's socket as a URI host, so that ipptool asks the private cupsd.
@@ -167,7 +154,7 @@ preview)
     xdotool type 2
     xdotool key Return
     wait_window 'Printing\.\.\.$' >/dev/null
-    job=$(captured_job Capture)
+    job=$(cups_first_job Capture)
     pages=$(pages_of "$job")
     [ $((pages % 2)) = 0 ] && [ "$pages" -gt 2 ] || fail "the job has $pages pages, not two copies"
     second=$((pages / 2 + 1))
@@ -198,7 +185,7 @@ question)
         fail "closing the question went on to print instead of asking at the next wide line"
     answer_box '^Warning$' Escape
     answer_box '^Print$' Return
-    job=$(captured_job Capture)
+    job=$(cups_first_job Capture)
     [ "$(pages_of "$job")" -ge 1 ] || fail "No printed nothing"
     echo "the closed question came again at the next wide line; No then printed"
     ;;
