@@ -6,6 +6,9 @@
 
 namespace app {
 
+using document::FileError;
+using document::writeFileBytes;
+
 namespace {
 
 bool isSeparator(QChar c) {

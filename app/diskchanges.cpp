@@ -11,6 +11,10 @@
 
 namespace app {
 
+using document::FileError;
+using document::RecoveryRecord;
+using document::writeFileBytes;
+
 QString conflictCopyPath(const QString& documentPath, const QDateTime& when) {
     const QFileInfo entry(documentPath);
     const QString name = entry.fileName();

@@ -11,6 +11,15 @@
 
 namespace app {
 
+using document::DecodedText;
+using document::decodeText;
+using document::EncodedText;
+using document::encodeText;
+using document::FileError;
+using document::readFileBytes;
+using document::TextEncoding;
+using document::TextFormat;
+using document::writeFileBytes;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

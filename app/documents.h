@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/services.h"
-#include "app/textfile.h"
+#include "document/textfile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -46,7 +46,7 @@ public:
     const QString& CurrentFileName() const { return currentFileName_; }
     bool Modified() const;
     // How the text was read and is to be written.
-    const TextFormat& format() const { return format_; }
+    const document::TextFormat& format() const { return format_; }
 
     // True when any directory entry matches `path`: a file, a directory or a wildcard match.
     static bool PathExists(const QString& path);
@@ -58,7 +58,7 @@ public:
     void PumpWait(int milliseconds);
 
     // The text as it would be saved now, in the document's format.
-    EncodedText encodedText() const;
+    document::EncodedText encodedText() const;
     // Writes the text to `path` in the document's format, each line break that was saved or
     // loaded as it was. Asks first when the file changed on disk since, when the encoding must
     // change or when the file would be too large to open again: false when the user said No, and
@@ -71,7 +71,7 @@ public:
     // after it. False when it was not loaded.
     bool openAsDocument(const QString& path, History history);
     // The error box with the failure's own text.
-    void showError(const FileError& error);
+    void showError(const document::FileError& error);
     // True while a new text is in MainMemo but the document does not yet bear its name: a
     // backup tick then must not write it under the old name.
     bool isLoading() const { return loading_; }
@@ -86,8 +86,8 @@ public:
     DiskStamp documentStamp() const;
     // Puts a recovered `text` into the window as an unsaved change of `path` (untitled when
     // empty) in `format`; the file stays as it is, and a save asks when it differs from `stamp`.
-    void restoreUnsaved(const QString& text, const QString& path, const TextFormat& format,
-                        const DiskStamp& stamp);
+    void restoreUnsaved(const QString& text, const QString& path,
+                        const document::TextFormat& format, const DiskStamp& stamp);
     // Reads the document's file again, as Open would, into MainMemo as one undoable edit that
     // keeps the caret and the view as near as the new text allows; the text then has no unsaved
     // changes. Throws FileError when the file cannot be read (gone, not a regular file, too
@@ -128,7 +128,7 @@ private:
     // The document's name or its file's stamp is now set: the window follows that file.
     void stampSettled();
     // The questions before `encoded` replaces the file at `path`; false when one was answered No.
-    bool mayWrite(const QString& path, const EncodedText& encoded);
+    bool mayWrite(const QString& path, const document::EncodedText& encoded);
     // Runs the save dialog and saves; false when the user gave no name or declined the save.
     bool saveAs();
     void open();
@@ -137,9 +137,9 @@ private:
     Services services_;
     QString currentFilePath_;
     QString currentFileName_;
-    TextFormat format_;
+    document::TextFormat format_;
     // The text as the file holds it since the last load or save, with its line breaks.
-    DecodedText saved_;
+    document::DecodedText saved_;
     // Size and modification time of `stampPath_` at that load or save.
     QString stampPath_;
     DiskStamp stamp_;

@@ -1,6 +1,6 @@
 #include "app/historyfile.h"
 
-#include "app/textcodecs.h"
+#include "document/textcodecs.h"
 #include "platform/core/editcontrol.h"
 
 #include <QCryptographicHash>
@@ -8,6 +8,8 @@
 #include <QJsonObject>
 
 namespace app {
+
+namespace textcodecs = document::textcodecs;
 
 namespace {
 

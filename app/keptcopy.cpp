@@ -1,12 +1,17 @@
 #include "app/keptcopy.h"
 
 #include "app/privatefolder.h"
-#include "app/textfile.h"
+#include "document/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace app {
+
+using document::encodeRecovery;
+using document::FileError;
+using document::RecoveryRecord;
+using document::writeFileBytes;
 
 QString keepReplacedText(const QString& folder, const RecoveryRecord& record) {
     if (!QDir().mkpath(folder))

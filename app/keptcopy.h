@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recoveryfile.h"
+#include "document/recoveryfile.h"
 
 #include <QString>
 
@@ -10,6 +10,6 @@ namespace app {
 // recovery folder `folder` (with its trailing separator), in the recovery file's format, as
 // "kept-DATE-TIME-N.kept", so that it is never simply gone. Recovery does not offer these at
 // start-up: they are not a dead window's text. Returns the file's path; throws FileError.
-QString keepReplacedText(const QString& folder, const RecoveryRecord& record);
+QString keepReplacedText(const QString& folder, const document::RecoveryRecord& record);
 
 } // namespace app

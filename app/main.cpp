@@ -1,9 +1,10 @@
-#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "app/qtservices.h"
 #include "app/quelmapplication.h"
 #include "app/splash.h"
+#include "app/version.h"
+#include "document/commandline.h"
 #include "edit/abortprint.h"
 #include "platform/helpwindow.h"
 
@@ -17,6 +18,9 @@
 #endif
 
 using namespace app;
+using document::CommandLine;
+using document::parseCommandLine;
+using document::usageText;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "app/spellsettings.h"
 #include "app/splash.h"
 #include "app/systemwording.h"
-#include "app/windowstate.h"
+#include "document/windowstate.h"
 #include "edit/abortprint.h"
 #include "edit/commandstate.h"
 #include "edit/datetimetext.h"
@@ -47,6 +47,11 @@
 
 namespace app {
 
+using document::FirstWindowState;
+using document::launcherAskedMinimized;
+using document::placeOnScreens;
+using document::SettingsStore;
+using document::WindowPlace;
 using spell::ui::SpellAsYouType;
 using spell::ui::TSpellDlg;
 
@@ -238,8 +243,8 @@ void TMainQuelm95::applySettings() {
 
 void TMainQuelm95::chooseFirstWindowState() {
     StartShowState = services_.system.startShowState();
-    switch (app::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
-                                        settings_.maximizedOnExit)) {
+    switch (document::chooseFirstWindowState(StartShowState, checked("mnuLaunchMinimized"),
+                                             settings_.maximizedOnExit)) {
     case FirstWindowState::Maximized:
         setWindowState(windowState() | Qt::WindowMaximized);
         break;

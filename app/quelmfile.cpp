@@ -7,6 +7,7 @@
 
 namespace app {
 
+using document::FileError;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

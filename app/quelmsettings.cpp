@@ -4,6 +4,8 @@
 
 namespace app {
 
+using document::SettingsStore;
+
 namespace {
 
 constexpr int MaxFontNameLength = 255;

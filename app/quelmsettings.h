@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsstore.h"
+#include "document/settingsstore.h"
 #include "platform/core/eventpump.h"
 
 #include <QColor>
@@ -111,12 +111,12 @@ struct ClosingWindow {
 
 // Reads the section (`ProgramTitle`) in start-up order. Without the section, Top and Left keep
 // their defaults and `sectionFound` is false: the caller centres the window.
-QuelmSettings readQuelmSettings(const SettingsStore& store, const QuelmSettings& defaults,
+QuelmSettings readQuelmSettings(const document::SettingsStore& store, const QuelmSettings& defaults,
                                 bool* sectionFound);
 // Writes in the close order and closes the store. `events` dispatches pending window messages
 // where the close sequence lets them through. Stops at the first failing write by throwing
 // platform::SettingsWriteError; what was written before stays written.
-void writeQuelmSettings(SettingsStore& store, const QuelmSettings& values,
+void writeQuelmSettings(document::SettingsStore& store, const QuelmSettings& values,
                         const ClosingWindow& window, platform::EventPump& events);
 
 // The style code of `font`: 0 to 3 for exactly regular, bold, italic or both; 1 for anything else

@@ -20,6 +20,11 @@
 
 namespace app {
 
+using document::decodeRecovery;
+using document::encodeRecovery;
+using document::MaxRecoveryFileSize;
+using document::RecoveryReading;
+using document::RecoveryRecord;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

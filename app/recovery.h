@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/recoveryfile.h"
 #include "app/services.h"
+#include "document/recoveryfile.h"
 
 #include <QObject>
 #include <QString>
@@ -64,7 +64,7 @@ public:
 private:
     struct Job {
         // No record: remove the file.
-        std::optional<RecoveryRecord> record;
+        std::optional<document::RecoveryRecord> record;
     };
     struct DeadText;
 
@@ -80,7 +80,7 @@ private:
     void start(Job job);
     void finished(const std::optional<QString>& failure);
     static std::optional<QString> run(const QString& path, const Job& job);
-    RecoveryRecord snapshot() const;
+    document::RecoveryRecord snapshot() const;
     // Yes: the window takes the text and the file; No: the file is kept as the discarded one.
     bool offer(DeadText& dead);
 

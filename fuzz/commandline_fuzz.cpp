@@ -1,14 +1,14 @@
 // libFuzzer target: the input is a command line, its arguments separated by zero bytes as the
 // system hands them over. Every argument that is not an option reaches the start-up as a name
 // that opens exactly that file, or is refused by name; none is lost, changed or taken as another.
-#include "app/commandline.h"
+#include "document/commandline.h"
 #include "fuzzcheck.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <cstdint>
 
-using namespace app;
+using namespace document;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const QList<QByteArray> arguments =

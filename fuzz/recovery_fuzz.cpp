@@ -1,13 +1,13 @@
 // libFuzzer target: a recovery record either decodes to exactly what was encoded or is refused.
 // The input is read twice: as a recovery file found on disk, and as the makings of a record.
-#include "app/recoveryfile.h"
+#include "document/recoveryfile.h"
 #include "fuzzcheck.h"
 
 #include <QByteArray>
 #include <cstdint>
 #include <cstring>
 
-using namespace app;
+using namespace document;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // libFuzzer target: the input is a settings file, junk and all, and values to write over it.
 // Reading any entry never fails, and what is written reads back the same after the file is
 // opened again.
-#include "app/settingsstore.h"
+#include "document/settingsstore.h"
 #include "fuzzcheck.h"
 #include "platform/core/inisettingsbackend.h"
 
@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdint>
 
-using namespace app;
+using namespace document;
 
 namespace {
 

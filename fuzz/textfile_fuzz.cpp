@@ -1,8 +1,8 @@
 // libFuzzer target: the input is a document file. Whatever loads gives back exactly its bytes
 // when saved unchanged, and an edit at one place, derived from the bytes, changes only the bytes
 // of that place.
-#include "app/textcodecs.h"
-#include "app/textfile.h"
+#include "document/textcodecs.h"
+#include "document/textfile.h"
 #include "fuzzcheck.h"
 #include "platform/core/editcontrol.h"
 
@@ -10,7 +10,7 @@
 #include <QString>
 #include <cstdint>
 
-using namespace app;
+using namespace document;
 
 namespace {
 

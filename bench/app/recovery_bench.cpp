@@ -7,7 +7,7 @@
 #include "app/program.h"
 #include "app/qtservices.h"
 #include "app/recovery.h"
-#include "app/recoveryfile.h"
+#include "document/recoveryfile.h"
 #include "platform/core/checkedfilewriter.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
@@ -21,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 using namespace app;
+using document::encodeRecovery;
+using document::RecoveryRecord;
 
 namespace {
 

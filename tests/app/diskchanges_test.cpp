@@ -3,7 +3,7 @@
 #include "app/documents.h"
 #include "app/filewatch.h"
 #include "app/recovery.h"
-#include "app/recoveryfile.h"
+#include "document/recoveryfile.h"
 #include "mainwindow_fixture.h"
 #include "platform/memoedit.h"
 
@@ -18,6 +18,13 @@
 
 namespace {
 
+using document::decodeRecovery;
+using document::encodeRecovery;
+using document::LineEnds;
+using document::RecoveryReading;
+using document::RecoveryRecord;
+using document::TextEncoding;
+using document::TextFormat;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

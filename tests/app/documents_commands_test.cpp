@@ -1,5 +1,7 @@
 #include "documents_fixture.h"
 
+using document::FileError;
+using document::writeFileBytes;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

@@ -4,6 +4,7 @@
 
 #include <QTextBlock>
 
+using document::TextEncoding;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;

@@ -1,5 +1,4 @@
 #include "app/appearance.h"
-#include "app/windowstate.h"
 #include "mainwindow_fixture.h"
 #include "platform/memoedit.h"
 
@@ -160,30 +159,6 @@ TEST_F(MainWindowTest, HandSetVariablesAreRead) {
     EXPECT_TRUE(w->settings().printButtonSwap);
     EXPECT_TRUE(w->settings().forceMonoColor);
     EXPECT_EQ(w->settings().backupInterval, 44);
-}
-
-TEST(FirstWindowStateTest, FirstMatchingRowWins) {
-    struct Case {
-        int showState;
-        bool startMinimized, maximizedOnExit;
-        FirstWindowState expected;
-    };
-    const Case cases[] = {
-        {ShowMaximized, true, false, FirstWindowState::Maximized},
-        {ShowMaximized, false, false, FirstWindowState::Maximized},
-        {ShowMinimized, false, true, FirstWindowState::Parked},
-        {platform::Minimize, false, false, FirstWindowState::Parked},
-        {ShowMinNoActive, false, false, FirstWindowState::Parked},
-        {ShowNormal, true, true, FirstWindowState::Parked},
-        {ShowNormal, false, true, FirstWindowState::Maximized},
-        {ShowNormal, false, false, FirstWindowState::Normal},
-        {0, false, false, FirstWindowState::Normal},
-        {5, false, true, FirstWindowState::Maximized},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(chooseFirstWindowState(c.showState, c.startMinimized, c.maximizedOnExit),
-                  c.expected)
-            << c.showState << " " << c.startMinimized << " " << c.maximizedOnExit;
 }
 
 TEST_F(MainWindowTest, MinimizedStartIsMinimizedBeforeTheFirstShowAndKeepsItsPlace) {

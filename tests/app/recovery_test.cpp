@@ -1,6 +1,6 @@
 #include "app/documents.h"
 #include "app/recovery.h"
-#include "app/recoveryfile.h"
+#include "document/recoveryfile.h"
 #include "mainwindow_fixture.h"
 #include "platform/memoedit.h"
 #include "support/core/smalltmpfs.h"
@@ -15,6 +15,11 @@
 
 namespace {
 
+using document::decodeRecovery;
+using document::encodeRecovery;
+using document::LineEnds;
+using document::RecoveryRecord;
+using document::TextEncoding;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -375,27 +380,6 @@ TEST_F(RecoveryTest, FullDiskOrReadOnlyFolderTurnsRecoveryOffAfterOneNotice) {
         writeAndSettle(*w);
         EXPECT_FALSE(status->text().contains("Recovery"));
         EXPECT_TRUE(QDir(recovery).entryList({"*.recovery"}, QDir::Files).isEmpty());
-    }
-}
-
-TEST(RecoveryFile, GivesBackEveryTextExactly) {
-    const std::pair<const char*, QString> texts[] = {
-        {"empty", ""},
-        {"lines", "one\r\ntwo\r\n"},
-        {"invalidUtf8Codes", QString("a") + QChar(0xDC80) + QChar(0xDCFF)},
-        {"loneHighSurrogate", QString("a") + QChar(0xD800) + "b"},
-        {"pairedSurrogates", "\U0001F600"},
-    };
-    for (const auto& [name, text] : texts) {
-        SCOPED_TRACE(name);
-        RecoveryRecord record{text,
-                              "/notes/a\nb.txt",
-                              {TextEncoding::Utf16Be, LineEnds::Cr},
-                              int(text.size()),
-                              QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)),
-                              1234,
-                              QDateTime(QDate(2025, 6, 7), QTime(8, 9, 10))};
-        EXPECT_EQ(decodeRecovery(encodeRecovery(record)).record, record);
     }
 }
 

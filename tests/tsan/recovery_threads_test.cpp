@@ -1,12 +1,14 @@
 #include "app/mainwindow_fixture.h"
 #include "app/recovery.h"
-#include "app/recoveryfile.h"
+#include "document/recoveryfile.h"
 #include "platform/memoedit.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
+
+using document::decodeRecovery;
 
 // The recovery writer's worker thread against the window's: writes asked for faster than the
 // disk takes them, removals between them, and windows destroyed while a write is under way.
