@@ -79,6 +79,10 @@ TAbtQuelm95::TAbtQuelm95(bool smallScreen, QWidget* parent)
     lblVersion = centredLine(QStringLiteral("Version ") + programVersion(), 70, Panel1);
     lblLicence = centredLine(QStringLiteral("Free software under the MIT licence"), 90, Panel1);
     lblSettings = centredLine(QStringLiteral("Settings: ") + settingsPlace(), 109, Panel1);
+    // The panel takes the focus when the box opens: a screen reader reads what it shows.
+    Panel1->setAccessibleName(PgmTitle->text());
+    Panel1->setAccessibleDescription(
+        QStringList{lblVersion->text(), lblLicence->text(), lblSettings->text()}.join(u'\n'));
 
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("&OK"), this);

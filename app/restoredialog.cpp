@@ -1,6 +1,7 @@
 #include "app/restoredialog.h"
 
 #include "app/linediff.h"
+#include "platform/accessiblenames.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -132,6 +133,7 @@ RestoreDialog::RestoreDialog(std::vector<HistoryCopy> copies, const QString& cur
     if (lstCopies->topLevelItemCount() > 0)
         lstCopies->setCurrentItem(lstCopies->topLevelItem(0));
     lstCopies->setFocus();
+    platform::nameItemViewsByTheirLabels(this);
 }
 
 QString RestoreDialog::previewText() const {

@@ -1,5 +1,7 @@
 #include "platform/commandaccessible.h"
 
+#include "platform/accessiblenames.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,17 +14,6 @@ namespace platform {
 namespace {
 
 constexpr char LaterProperty[] = "quelmAccessedLater";
-
-// "&Font && Forecolor..." is read "Font & Forecolor...".
-QString withoutMnemonic(const QString& caption) {
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
-}
 
 class LaterButton : public QAccessibleWidget {
 public:

@@ -1,12 +1,17 @@
 #include "platform/fontdialog.h"
 
+#include "platform/accessiblenames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,6 +65,34 @@ QString matchingStyleName(const QFont& font) {
     return best;
 }
 
+// Qt's dialog sets each caption ("&Font", "Font st&yle", "&Size") above a box and a list, but
+// links it to one of them only, so a screen reader finds the other unnamed: every box and list
+// under a caption in the dialog's grid is named by it.
+void nameColumnsByTheirCaptions(QWidget* dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+    if (!grid)
+        return;
+    QMap<std::pair<int, int>, QWidget*> cells;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (QWidget* w = grid->itemAt(i)->widget())
+            cells.insert({column, row}, w);
+    }
+    QString caption;
+    int captionColumn = -1;
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+        if (cell.key().first != captionColumn)
+            caption.clear();
+        captionColumn = cell.key().first;
+        if (const auto* label = qobject_cast<QLabel*>(cell.value()))
+            caption = withoutMnemonic(label->text());
+        else if (!caption.isEmpty() &&
+                 (qobject_cast<QLineEdit*>(cell.value()) || qobject_cast<QListView*>(cell.value())))
+            cell.value()->setAccessibleName(caption);
+    }
+}
+
 } // namespace
 
 FontDialog::FontDialog(const FontChoice& initial, std::function<void(const FontChoice&)> apply,
@@ -75,6 +108,7 @@ FontDialog::FontDialog(const FontChoice& initial, std::function<void(const FontC
         shown.setFamily(QFontInfo(shown).family());
     shown.setStyleName(matchingStyleName(shown));
     setCurrentFont(shown);
+    nameColumnsByTheirCaptions(this);
     addColorBox(initial.color);
     if (auto* box = findChild<QDialogButtonBox*>()) {
         applyButton_ = box->addButton(QDialogButtonBox::Apply);

@@ -62,6 +62,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setOpenExternalLinks(true);
+    // The page is read under the title the window shows.
+    browser_->setAccessibleName(windowTitle());
+    connect(this, &QWidget::windowTitleChanged, browser_, &QWidget::setAccessibleName);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(contents);

@@ -1,5 +1,6 @@
 #include "spell/ui/absspell.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/core/eventpump.h"
 #include "spell/engine/charsets.h"
 #include "spell/engine/dictionary.h"
@@ -79,6 +80,7 @@ void TAbsSpellDialog::ApplyLabels() {
     const QString caption = spelltexts::DialogCaption(Language);
     setWindowTitle(caption.isEmpty() ? styleCaption() : caption);
     applyStyleLabels();
+    platform::nameItemViewsByTheirLabels(this);
     layOut();
 }
 

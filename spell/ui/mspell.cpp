@@ -62,6 +62,8 @@ TMSSpellDlg::TMSSpellDlg(QWidget* owner, platform::EventPump& events)
     lblSuggestions = makeNamed<QLabel>(this, "lblSuggestions");
     lstSuggest = makeNamed<TNewListBox>(this, "lstSuggest");
     lblReplace->setBuddy(edtWord);
+    // The box that shows the word asked about is read with the caption beside it.
+    lblFound->setBuddy(edtCurWord);
     lblSuggestions->setBuddy(lstSuggest);
 
     btnSkip = makeGlyphButton(this, "btnSkip", QStyle::SP_ArrowRight);

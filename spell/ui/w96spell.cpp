@@ -92,6 +92,7 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, platform::EventPump& events)
     lblFound = makeNamed<QLabel>(panel, "lblFound");
     edtWord = makeNamed<TEnterEdit>(panel, "edtWord");
     lstSuggest = makeNamed<TNewListBox>(panel, "lstSuggest");
+    lblFound->setBuddy(edtWord);
     pnlIcons = makeIconPanel(panel);
     // The frame behind the first two columns of buttons, made before them so they lie on top.
     Shape2 = new TShape(panel, Qt::white, Qt::black);
@@ -187,7 +188,11 @@ void TW96SpellDlg::applyStyleLabels() {
     btnSkip->setText(text(7));
     btnSkipAll->setText(text(8));
     btnClose->setText(text(9));
-    SpeedButton1->setToolTip(QString::fromUtf8(suggestTips[languageIndex(Language)]));
+    // The picture button and the list it fills have no caption: both are read by the hint.
+    const QString tip = QString::fromUtf8(suggestTips[languageIndex(Language)]);
+    SpeedButton1->setToolTip(tip);
+    SpeedButton1->setAccessibleName(tip);
+    lstSuggest->setAccessibleName(tip);
 }
 
 void TW96SpellDlg::showEvent(QShowEvent* event) {

@@ -1,10 +1,21 @@
 #include "mainwindow_fixture.h"
 
+#include "app/aboutbox.h"
+#include "app/changenotice.h"
+#include "app/restoredialog.h"
 #include "app/windowlayout.h"
+#include "platform/colordialog.h"
+#include "platform/fontdialog.h"
+#include "platform/helpwindow.h"
 #include "platform/memoedit.h"
+#include "platform/qtprompts.h"
+#include "spell/ui/absspell.h"
+#include "spell/ui/spell32.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
@@ -28,6 +39,57 @@ QList<QAccessibleInterface*> shownInterfaces(QWidget* window) {
     return found;
 }
 
+// A control the user can reach: one that takes the keyboard, or one pressed or chosen with the
+// mouse alone (the changed-on-disk bar's buttons take no focus).
+bool reachable(const QAccessibleInterface* a) {
+    static const QSet<QAccessible::Role> controls = {
+        QAccessible::Button,      QAccessible::PushButton, QAccessible::CheckBox,
+        QAccessible::RadioButton, QAccessible::ComboBox,   QAccessible::EditableText,
+        QAccessible::SpinBox,     QAccessible::Slider,     QAccessible::List,
+        QAccessible::Tree,        QAccessible::Table,      QAccessible::MenuItem,
+        QAccessible::PageTab,     QAccessible::ButtonMenu, QAccessible::ButtonDropDown,
+        QAccessible::Link};
+    return a->state().focusable || controls.contains(a->role());
+}
+
+QString describe(const QAccessibleInterface* a) {
+    const QObject* o = a->object();
+    return QStringLiteral("%1 \"%2\" (%3)")
+        .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(),
+             QString::number(a->role(), 16));
+}
+
+// A control's name, or else the text of the label that names it (a label's buddy, a group's
+// title), which screen readers read in its place.
+QString nameOrLabel(QAccessibleInterface* a) {
+    if (const QString name = a->text(QAccessible::Name).trimmed(); !name.isEmpty())
+        return name;
+    for (const auto& [label, relation] : a->relations(QAccessible::Label)) {
+        if (const QString text = label->text(QAccessible::Name).trimmed(); !text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+// What a screen reader would stumble on in `window`: a shown control with no role, or one the
+// user can reach that has no name. Items inside lists and tables (no object of their own) are
+// their list's business; scroll bars are read by their value, as in every toolkit.
+QStringList unnamedControls(QWidget* window) {
+    QStringList faults;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    if (root->text(QAccessible::Name).trimmed().isEmpty())
+        faults << QStringLiteral("the window has no name");
+    for (QAccessibleInterface* a : shownInterfaces(window)) {
+        if (!a->object() || !(a->object()->isWidgetType() || qobject_cast<QAction*>(a->object())))
+            continue;
+        if (a->role() == QAccessible::NoRole)
+            faults << describe(a) + QStringLiteral(" has no role");
+        else if (reachable(a) && nameOrLabel(a).isEmpty())
+            faults << describe(a) + QStringLiteral(" has no name");
+    }
+    return faults;
+}
+
 class AccessibilityTest : public MainWindowTest {
 protected:
     AccessibilityTest() {
@@ -37,23 +99,13 @@ protected:
     std::unique_ptr<TMainQuelm95> window;
 };
 
-TEST_F(AccessibilityTest, EveryControlHasARoleAndANameAndNoHiddenHelperIsShown) {
+// The window's own controls are walked with every other window's below.
+TEST_F(AccessibilityTest, OneTextIsShownAndToolbarButtonsAreNamedByTheirHints) {
     const WindowLayout& l = window->layout();
-    int texts = 0;
-    for (QAccessibleInterface* a : shownInterfaces(window.get())) {
-        const QAccessible::Role role = a->role();
-        EXPECT_NE(role, QAccessible::NoRole) << a->object()->objectName().toStdString();
-        if (role == QAccessible::EditableText)
-            ++texts;
-        const bool control = role == QAccessible::Button || role == QAccessible::PushButton ||
-                             role == QAccessible::EditableText || role == QAccessible::MenuItem ||
-                             role == QAccessible::CheckBox;
-        if (control && a->state().focusable) {
-            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
-                << a->object()->metaObject()->className() << " "
-                << a->object()->objectName().toStdString();
-        }
-    }
+    const QList<QAccessibleInterface*> shown = shownInterfaces(window.get());
+    const auto texts = std::count_if(shown.begin(), shown.end(), [](QAccessibleInterface* a) {
+        return a->role() == QAccessible::EditableText;
+    });
     // Only the real text: SwitchMemo, which lies under it, is hidden while the text shows.
     EXPECT_EQ(texts, 1);
     EXPECT_TRUE(l.SwitchMemo->isHidden());
@@ -68,6 +120,100 @@ TEST_F(AccessibilityTest, EveryControlHasARoleAndANameAndNoHiddenHelperIsShown) 
     ASSERT_NE(spell, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(spell)->text(QAccessible::Name),
               spell->toolTip());
+}
+
+QWidget* topLevel(const char* objectName) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(objectName))
+            return w;
+    return nullptr;
+}
+
+void expectEveryControlNamed(QWidget* window, const char* name) {
+    ASSERT_NE(window, nullptr) << name;
+    window->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unnamedControls(window), QStringList()) << name;
+    const QList<QAccessibleInterface*> shown = shownInterfaces(window);
+    EXPECT_GE(std::count_if(shown.begin(), shown.end(), reachable), 1) << name << " was not walked";
+}
+
+// Every window the user can open, walked as a screen reader finds it.
+TEST_F(AccessibilityTest, EveryWindowNamesEveryControlTheUserCanReach) {
+    window->changeNotice().showFor(QStringLiteral("notes.txt"));
+    expectEveryControlNamed(window.get(), "main window with the changed-on-disk bar");
+
+    item(*window, "mnuFind")->trigger();
+    expectEveryControlNamed(topLevel("FindDialog1"), "Find");
+    item(*window, "mnuReplace")->trigger();
+    expectEveryControlNamed(topLevel("ReplaceDialog1"), "Replace");
+    window->MainMemo()->setText(QStringLiteral("one two two"));
+    item(*window, "mnuWordCount")->trigger();
+    expectEveryControlNamed(topLevel("WordForm"), "Word Count");
+
+    TAbtQuelm95 about(false, window.get());
+    expectEveryControlNamed(&about, "About");
+    platform::HelpWindow help;
+    help.showFile(QUELM_BIN_DIR "/QUELM97.HLP");
+    expectEveryControlNamed(&help, "help");
+
+    for (const auto& [text, buttons, name] :
+         {std::tuple{QStringLiteral("Save changes to Untitled file?"),
+                     platform::Buttons::YesNoCancel, "save question"},
+          std::tuple{QStringLiteral("Quelm97 ended before the changes to notes.txt were saved."
+                                    "\n\nRestore the unsaved text?"),
+                     platform::Buttons::YesNo, "recovery question"}}) {
+        const auto box = platform::buildMessageBox(platform::MessageKind::Confirmation, text,
+                                                   buttons, window.get());
+        expectEveryControlNamed(box.get(), name);
+    }
+
+    const QDateTime written(QDate(2026, 12, 31), QTime(14, 5));
+    RestoreDialog restore(
+        {{QStringLiteral("/n/notes.txt"), written, QStringLiteral("one")},
+         {QStringLiteral("/n/notes.txt"), written.addSecs(-60), QStringLiteral("two")}},
+        QStringLiteral("one"), QStringLiteral("notes.txt"), QFont(),
+        [](const QDateTime& t) { return t.toString(); }, window.get());
+    expectEveryControlNamed(&restore, "Restore from Backup");
+
+    platform::FontDialog font({QFont(), Qt::black}, {}, window.get());
+    expectEveryControlNamed(&font, "Font & Forecolor");
+    platform::BasicColorDialog colour(Qt::white, window.get());
+    expectEveryControlNamed(&colour, "Backcolor");
+}
+
+// Each spell dialog style, in English and in Spanish with its accent buttons, as it asks about
+// a word during a check; the WordPro 96 style is the bar.
+TEST_F(AccessibilityTest, EverySpellDialogNamesEveryControlWhileItAsks) {
+    for (const char* dictionary : {"ENGLISH.DCT", "SPANISH.DCT"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUELM_BIN_DIR "/") + dictionary,
+                                programFolder.filePath(QString::fromLatin1(dictionary))));
+    std::function<void()> whileWaiting;
+    long long seenWait = 0;
+    events.onPump = [&] {
+        if (events.waited() == seenWait || !whileWaiting)
+            return;
+        seenWait = events.waited();
+        std::exchange(whileWaiting, {})();
+    };
+    for (const char* style : {"mnuDialogWordPerfect", "mnuDialogMSWord", "mnuDialogWordPro96"}) {
+        for (const char* language : {"mnuSpellEnglish", "mnuSpellSpanish"}) {
+            item(*window, style)->trigger();
+            item(*window, language)->trigger();
+            window->MainMemo()->setText(QStringLiteral("catx"));
+            const std::string name = std::string(style) + " " + language;
+            bool asked = false;
+            whileWaiting = [&] {
+                asked = true;
+                spell::ui::TAbsSpellDialog* dialog = window->spellDlg1()->dialog();
+                expectEveryControlNamed(dialog, name.c_str());
+                dialog->roles().btnClose->click();
+            };
+            item(*window, "mnuSpellCheck")->trigger();
+            EXPECT_TRUE(asked) << name;
+            prompts.clearLog();
+        }
+    }
 }
 
 // A label announces a new text (NameChanged) only while it has no accessible name of its own,
