@@ -26,6 +26,7 @@
 #include "edit/findreplace.h"
 #include "edit/printing.h"
 #include "edit/statusline.h"
+#include "platform/announcedlabel.h"
 #include "platform/core/datapaths.h"
 #include "platform/memoedit.h"
 #include "platform/windowsystem.h"
@@ -274,9 +275,10 @@ void TMainQuelm95::MinimizeTimerTimer() {
 }
 
 void TMainQuelm95::ClockTimerTimer() {
-    layout_->pnlDateTime->setText(edit::clockText(services_.system.now(),
-                                                  services_.system.dateSeparator(),
-                                                  services_.system.timeSeparator()));
+    platform::setAnnouncedText(layout_->pnlDateTime,
+                               edit::clockText(services_.system.now(),
+                                               services_.system.dateSeparator(),
+                                               services_.system.timeSeparator()));
 }
 
 void TMainQuelm95::showEvent(QShowEvent* event) {

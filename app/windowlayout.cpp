@@ -1,5 +1,6 @@
 #include "app/windowlayout.h"
 
+#include "platform/announcedlabel.h"
 #include "platform/memoedit.h"
 
 #include <QEvent>
@@ -154,6 +155,8 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     // The longest count the text can reach, seven digits and the space.
     fitPanel(pnlChars, widestOf(pnlChars, {QStringLiteral("1000000 ")}));
     pnlChars->raise();
+    for (QLabel* panel : {lblStatusBar, pnlDateTime, pnlChars})
+        platform::announceTextChanges(panel);
 
     client->installEventFilter(this);
 }

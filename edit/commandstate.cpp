@@ -1,5 +1,6 @@
 #include "edit/commandstate.h"
 
+#include "platform/announcedlabel.h"
 #include "platform/core/clipboard.h"
 #include "platform/core/system.h"
 #include "platform/memoedit.h"
@@ -96,7 +97,8 @@ void CommandState::UpdateSpeedButtons() {
 }
 
 void CommandState::showCharCount() {
-    c_.pnlChars->setText(QString::number(MainMemo->textLength()) + QLatin1Char(' '));
+    platform::setAnnouncedText(c_.pnlChars,
+                               QString::number(MainMemo->textLength()) + QLatin1Char(' '));
 }
 
 void CommandState::MemoChange() {

@@ -1,5 +1,7 @@
 #include "edit/statusline.h"
 
+#include "platform/announcedlabel.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -38,7 +40,7 @@ void StatusLine::ShowStatusHint(const QString& hint) {
     if (hint == hint_)
         return;
     hint_ = hint;
-    lblStatusBar->setText(QStringLiteral("  ") + hint);
+    platform::setAnnouncedText(lblStatusBar, QStringLiteral("  ") + hint);
 }
 
 QString StatusLine::hintOf(const QWidget* control) const {

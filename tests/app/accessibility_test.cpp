@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QStatusTipEvent>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -216,9 +218,8 @@ TEST_F(AccessibilityTest, EverySpellDialogNamesEveryControlWhileItAsks) {
     }
 }
 
-// A label announces a new text (NameChanged) only while it has no accessible name of its own,
-// so the panels' captions are their descriptions and their text is their name. (The offscreen
-// platform has no accessibility bridge, so the events themselves cannot be watched here.)
+// The count panel, the status line and the clock are read by their text, as a name and as a
+// text, with their captions as descriptions.
 TEST_F(AccessibilityTest, StatusLineCountAndClockAreReadByTheirText) {
     const WindowLayout& l = window->layout();
     l.MainMemo->setSelection(0, 0);
@@ -226,12 +227,82 @@ TEST_F(AccessibilityTest, StatusLineCountAndClockAreReadByTheirText) {
     l.lblStatusBar->setText(QStringLiteral("Saved"));
     l.pnlDateTime->setText(QStringLiteral("12:00"));
     for (QLabel* panel : {l.pnlChars, l.lblStatusBar, l.pnlDateTime}) {
+        const std::string name = panel->objectName().toStdString();
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
-        EXPECT_EQ(a->text(QAccessible::Name), panel->text()) << panel->objectName().toStdString();
-        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty());
-        EXPECT_TRUE(panel->accessibleName().isEmpty()) << panel->objectName().toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name), panel->text()) << name;
+        EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << name;
+        EXPECT_TRUE(panel->accessibleName().isEmpty()) << name;
+        QAccessibleTextInterface* text = a->textInterface();
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->text(0, text->characterCount()), panel->text()) << name;
     }
     EXPECT_EQ(l.pnlChars->text().trimmed(), "3");
+}
+
+struct Announcement {
+    QObject* object;
+    QAccessible::Event kind;
+    QString removed;
+    QString inserted;
+};
+std::vector<Announcement> announced;
+
+void recordAnnouncement(QAccessibleEvent* event) {
+    Announcement a{event->object(), event->type(), {}, {}};
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        a.removed = update->textRemoved();
+        a.inserted = update->textInserted();
+    }
+    announced.push_back(a);
+}
+
+// Each change of the panels' texts, made as the program makes it, reaches the accessibility
+// bridge as a new name and as the text removed and inserted (AT-SPI's text-changed:delete and
+// :insert, what GTK's labels send and screen readers speak). Offscreen has no bridge to send to:
+// desktop.accessibility_bus runs this on a display and an accessibility bus of its own.
+TEST_F(AccessibilityTest, PanelChangesAreAnnouncedAsTextChanges) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "no accessibility bridge offscreen; desktop.accessibility_bus runs this";
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000))
+        << "the accessibility bridge never came up";
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    const WindowLayout& l = window->layout();
+    const struct {
+        QLabel* panel;
+        std::function<void()> change;
+    } changes[] = {
+        {l.pnlChars, [&] { l.MainMemo->replaceSelection(QStringLiteral("abc"), true); }},
+        {l.lblStatusBar,
+         [&] {
+             QStatusTipEvent tip(QStringLiteral("Saved"));
+             QCoreApplication::sendEvent(window.get(), &tip);
+         }},
+        {l.pnlDateTime,
+         [&] {
+             system.setNow(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+             QMetaObject::invokeMethod(window->ClockTimer, "timeout");
+         }},
+    };
+    for (const auto& c : changes) {
+        const std::string name = c.panel->objectName().toStdString();
+        const QString before = c.panel->text();
+        announced.clear();
+        c.change();
+        const QString after = c.panel->text();
+        ASSERT_NE(before, after) << name;
+        const auto of = [&](QAccessible::Event kind) {
+            return std::find_if(announced.begin(), announced.end(), [&](const Announcement& a) {
+                return a.object == c.panel && a.kind == kind;
+            });
+        };
+        EXPECT_NE(of(QAccessible::NameChanged), announced.end()) << name;
+        const auto text = of(QAccessible::TextUpdated);
+        ASSERT_NE(text, announced.end()) << name;
+        EXPECT_EQ(text->removed, before) << name;
+        EXPECT_EQ(text->inserted, after) << name;
+    }
+    QAccessible::installUpdateHandler(nullptr);
 }
 
 // The text reports its content, caret and where each character is drawn; a line break counts
