@@ -1,6 +1,5 @@
 #pragma once
 
-class QLabel;
 class QString;
 class QWidget;
 
