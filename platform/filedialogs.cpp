@@ -46,7 +46,9 @@ void addHistory(QFileDialog& dialog, const QStringList& history) {
     }
     QAction* drop = nameEdit->addAction(dialog.style()->standardIcon(QStyle::SP_ArrowDown),
                                         QLineEdit::TrailingPosition);
-    drop->setToolTip(QObject::tr("Files opened before"));
+    // The button shows only its arrow: its text is the hint, which screen readers read.
+    drop->setText(QObject::tr("Files opened before"));
+    drop->setToolTip(drop->text());
     QObject::connect(drop, &QAction::triggered, menu, [nameEdit, menu] {
         menu->setMinimumWidth(nameEdit->width());
         menu->popup(nameEdit->mapToGlobal(QPoint(0, nameEdit->height())));

@@ -5,6 +5,7 @@
 #include "app/restoredialog.h"
 #include "app/windowlayout.h"
 #include "platform/colordialog.h"
+#include "platform/filedialogs.h"
 #include "platform/fontdialog.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
@@ -182,6 +183,18 @@ TEST_F(AccessibilityTest, EveryWindowNamesEveryControlTheUserCanReach) {
     expectEveryControlNamed(&font, "Font & Forecolor");
     platform::BasicColorDialog colour(Qt::white, window.get());
     expectEveryControlNamed(&colour, "Backcolor");
+    QFileDialog open(window.get());
+    platform::configureOpenDialog(open, {QStringLiteral("Open"),
+                                         QStringLiteral("txt"),
+                                         QStringLiteral("Text files (*.txt)|*.txt"),
+                                         1,
+                                         {QStringLiteral("/n/notes.txt")},
+                                         QString()});
+    expectEveryControlNamed(&open, "Open");
+    platform::SaveFileDialog save({QString(), QStringLiteral("txt"),
+                                   QStringLiteral("Text files (*.txt)|*.txt"), 1, QString()},
+                                  window.get());
+    expectEveryControlNamed(&save, "Save As");
 }
 
 // Each spell dialog style, in English and in Spanish with its accent buttons, as it asks about
