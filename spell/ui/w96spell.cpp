@@ -112,7 +112,8 @@ TW96SpellDlg::TW96SpellDlg(QWidget* owner, platform::EventPump& events)
     place(Panel1, QRect(0, 0, 772, 110));
     place(SpeedButton1, QRect(6, 10, 31, 31));
     place(Shape1, QRect(36, 10, 90, 31));
-    place(lblSpellChk, QRect(34, 17, 90, 16));
+    // Inside the black box, clear of the button beside it.
+    place(lblSpellChk, QRect(37, 17, 88, 16));
     place(lblFound, QRect(7, 49, 130, 20));
     place(edtWord, QRect(7, 71, 146, 29));
     place(lstSuggest, listDesign);
