@@ -36,6 +36,11 @@ using namespace app;
 
 namespace {
 
+// How long any one step may take. Generous: a loaded machine or the sanitizers make a step many
+// times slower than its usual fraction of a second, and a slow step must not look like a broken
+// one. Every wait ends sooner, at the event it waits for.
+constexpr int WaitMs = 60000;
+
 // Every box is answered as Escape would answer it, and remembered.
 class EscapeEveryBox : public platform::Prompts {
 public:
@@ -64,7 +69,8 @@ public:
         QProcess shooter;
         shooter.setWorkingDirectory(dir_.path());
         shooter.start(QStringLiteral("weston-screenshooter"), {});
-        EXPECT_TRUE(shooter.waitForFinished(20000)) << "weston-screenshooter hangs";
+        EXPECT_TRUE(shooter.waitForFinished(WaitMs))
+            << "weston-screenshooter did not finish within " << WaitMs / 1000 << " s";
         EXPECT_EQ(shooter.exitCode(), 0) << shooter.readAllStandardError().toStdString();
         for (const QString& file : dir_.entryList({QStringLiteral("wayland-screenshot*.png")})) {
             if (before.contains(file))
@@ -80,6 +86,25 @@ public:
 
 private:
     QDir dir_;
+};
+
+// Calls `look` after each Show event of any widget, from the event loop that delivers it.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void()> look) : look_(std::move(look)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            QTimer::singleShot(0, this, [this] { look_(); });
+        return false;
+    }
+
+private:
+    std::function<void()> look_;
 };
 
 int changedPixels(const QImage& a, const QImage& b) {
@@ -101,12 +126,14 @@ protected:
     }
 
     // Waits until `widget`'s window is exposed, then until the screen shows a change from the
-    // last screenshot: the window's first frame has reached the compositor.
+    // last screenshot: the window's first frame has reached the compositor. Only a screenshot
+    // can tell, so one is taken after each pass of events until one differs.
     void expectShown(QWidget* widget, const QString& name) {
         ASSERT_NE(widget, nullptr) << name.toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget, 20000)) << name.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget, WaitMs))
+            << name.toStdString() << " was not exposed within " << WaitMs / 1000 << " s";
         QImage shot;
-        const QDeadlineTimer deadline(20000);
+        const QDeadlineTimer deadline(WaitMs);
         do {
             widget->repaint();
             QCoreApplication::processEvents();
@@ -114,7 +141,7 @@ protected:
         } while (changedPixels(shot, last_) < MinChanged && !deadline.hasExpired() &&
                  (QTest::qWait(50), true));
         EXPECT_GE(changedPixels(shot, last_), MinChanged)
-            << name.toStdString() << " does not show on the screen";
+            << name.toStdString() << " did not show on the screen within " << WaitMs / 1000 << " s";
         last_ = shot;
     }
 
@@ -129,22 +156,35 @@ protected:
     }
     // Runs `command`, which holds its own loop while the window `find` gives is up (a modal box,
     // a question of the spell check); once that window shows, it is checked as `name` inside
-    // that loop, and `close` ends the command, also when the check failed.
+    // that loop, and `close` ends the command, also when the check failed. A window that never
+    // shows fails the test and still ends the command.
     void whileShown(QAction* command, const std::function<QWidget*()>& find, const QString& name,
                     const std::function<void()>& close) {
-        QTimer poll;
-        poll.setInterval(20);
-        const QDeadlineTimer deadline(30000);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* shown = find();
-            if ((!shown || !shown->isVisible()) && !deadline.hasExpired())
+        bool checked = false;
+        const auto checkOnce = [&](QWidget* shown) {
+            if (checked)
                 return;
-            poll.stop();
+            checked = true;
             expectShown(shown, name);
             close();
+        };
+        // Every widget shown anywhere makes the test look again, once events are let through:
+        // the window is found when it shows, whatever loop the command runs meanwhile.
+        ShowWatch watch([&] {
+            if (QWidget* shown = find(); shown && shown->isVisible())
+                checkOnce(shown);
         });
-        poll.start();
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [&] {
+            if (!checked)
+                ADD_FAILURE() << name.toStdString() << " did not show within " << WaitMs / 1000
+                              << " s";
+            checkOnce(nullptr);
+        });
+        giveUp.start(WaitMs);
         command->trigger();
+        EXPECT_TRUE(checked) << name.toStdString() << ": the command ended before it showed";
     }
     static QWidget* spellDialog() {
         for (QWidget* w : QApplication::topLevelWidgets())
