@@ -90,6 +90,7 @@ int textRoom(const QLineEdit* edit) {
                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
                           : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit);
+    // Qt's line edit keeps this much clear on each side of its text.
     constexpr int HorizontalMargin = 2;
     return contents.marginsRemoved(edit->textMargins()).width() - 2 * HorizontalMargin;
 }
