@@ -2,6 +2,7 @@
 
 #include "platform/announcedlabel.h"
 #include "platform/memoedit.h"
+#include "platform/statusbarrole.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -127,6 +128,7 @@ WindowLayout::WindowLayout(QWidget* client) : QObject(client), client_(client) {
     pnlStatusBar = new QFrame(client);
     pnlStatusBar->setObjectName(QStringLiteral("pnlStatusBar"));
     pnlStatusBar->setAccessibleName(QStringLiteral("Status bar"));
+    platform::readAsStatusBar(pnlStatusBar);
     pnlStatusBar->setStatusTip(QStringLiteral("Load file by dragging and dropping on window"));
     pnlStatusBar->setFixedHeight(23);
     pnlStatusBar->setMouseTracking(true);

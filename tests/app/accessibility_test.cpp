@@ -103,7 +103,7 @@ protected:
 };
 
 // The window's own controls are walked with every other window's below.
-TEST_F(AccessibilityTest, OneTextIsShownAndToolbarButtonsAreNamedByTheirHints) {
+TEST_F(AccessibilityTest, OneTextNamedToolbarButtonsAndAStatusBarAreShown) {
     const WindowLayout& l = window->layout();
     const QList<QAccessibleInterface*> shown = shownInterfaces(window.get());
     const auto texts = std::count_if(shown.begin(), shown.end(), [](QAccessibleInterface* a) {
@@ -123,6 +123,21 @@ TEST_F(AccessibilityTest, OneTextIsShownAndToolbarButtonsAreNamedByTheirHints) {
     ASSERT_NE(spell, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(spell)->text(QAccessible::Name),
               spell->toolTip());
+
+    // A screen reader's "read status bar" finds the status line and the clock by this role.
+    QList<QAccessibleInterface*> bars;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(bars),
+                 [](QAccessibleInterface* a) { return a->role() == QAccessible::StatusBar; });
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_EQ(bars[0]->object(), l.pnlStatusBar);
+    EXPECT_EQ(bars[0]->text(QAccessible::Name), "Status bar");
+    QList<QAccessibleInterface*> inside;
+    collect(bars[0], inside);
+    for (QLabel* panel : {l.lblStatusBar, l.pnlDateTime}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
+        EXPECT_TRUE(inside.contains(a)) << panel->objectName().toStdString();
+        EXPECT_EQ(a->parent(), bars[0]) << panel->objectName().toStdString();
+    }
 }
 
 QWidget* topLevel(const char* objectName) {

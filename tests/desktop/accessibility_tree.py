@@ -73,6 +73,16 @@ for caption in ("Char Count", "Status line", "Date & Time"):
 if "Char Count" in panels and text_of(panels["Char Count"]).strip() != str(COUNT):
     faults.append(f"the count reads {text_of(panels['Char Count'])!r}")
 
+# What a screen reader's "read status bar" speaks: the panels under the one status bar.
+bars = [node for node in objects if node.getRole() == pyatspi.ROLE_STATUS_BAR]
+if len(bars) != 1 or bars[0].name != "Status bar":
+    faults.append(f"status bars shown: {[bar.name for bar in bars]}, not one named Status bar")
+else:
+    inside = {node.description for node in shown(bars[0])}
+    for caption in ("Status line", "Date & Time"):
+        if caption not in inside:
+            faults.append(f"no panel described as {caption} in the status bar")
+
 # One key typed: the count panel tells its new text. The bridge learns of a new listener a
 # moment after it is registered, so the key is typed again until the news comes.
 heard = []
