@@ -7,6 +7,7 @@
 #include "app/aboutbox.h"
 #include "app/changenotice.h"
 #include "app/restoredialog.h"
+#include "platform/accessiblenames.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
 #include "platform/qtdialogs.h"
@@ -29,19 +30,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+using platform::withoutMnemonic;
 using namespace spell::ui;
 
 namespace {
-
-QString withoutMnemonic(const QString& caption) {
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
-}
 
 struct Caption {
     QString text;
