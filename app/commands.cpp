@@ -87,6 +87,7 @@ Commands::Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(def.init != InitState::Disabled);
         buttons_.insert(name, b);
+        handledButtons_.push_back({b, def.handler});
     }
 }
 
@@ -115,16 +116,18 @@ void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> it
             a->setShortcut(QKeySequence(QString::fromUtf8(def.shortcut)));
         // Menu items carry only the status-line part of their hint.
         a->setStatusTip(onThisSystem(splitHint(QString::fromUtf8(def.hint)).status));
-        a->setCheckable(def.checkable);
+        a->setCheckable(def.checkMark != CheckMark::None);
         a->setChecked(def.init == InitState::Checked);
         a->setEnabled(def.init != InitState::Disabled);
-        if (def.radio) {
+        if (def.checkMark == CheckMark::Radio) {
             if (!radioGroup)
                 radioGroup = new QActionGroup(menu);
             radioGroup->addAction(a);
         }
         menu->addAction(a);
         items_.insert(a->objectName(), a);
+        if (def.handler)
+            handledItems_.push_back({a, def.handler});
     }
 }
 

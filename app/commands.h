@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -24,6 +25,16 @@ struct AppearanceItems;
 // lookups of a name the table lacks are programming errors and abort.
 class Commands {
 public:
+    // A widget and the handler its row names.
+    struct HandledItem {
+        QAction* item;
+        Handler handler;
+    };
+    struct HandledButton {
+        QToolButton* button;
+        Handler handler;
+    };
+
     // Fills `menuBar`, and `toolbar` with the speed buttons at x = 6 + 28 n, y 4. The popup menu
     // and the actions are owned by `owner`.
     Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar);
@@ -32,6 +43,9 @@ public:
     QMenu* menu(const QString& name) const;
     QToolButton* button(const QString& name) const;
     QMenu* popup() const { return popup_; }
+    // The items and buttons whose rows name a handler, for the window to connect.
+    const std::vector<HandledItem>& handledItems() const { return handledItems_; }
+    const std::vector<HandledButton>& handledButtons() const { return handledButtons_; }
 
     // The controls CommandState keeps, with the text area's from `layout`.
     edit::CommandControls stateControls(const WindowLayout& layout) const;
@@ -48,6 +62,8 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QString, QToolButton*> buttons_;
     QMenu* popup_ = nullptr;
+    std::vector<HandledItem> handledItems_;
+    std::vector<HandledButton> handledButtons_;
 };
 
 } // namespace app

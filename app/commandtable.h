@@ -5,11 +5,24 @@
 
 namespace app {
 
+class TMainQuelm95;
+
 // The window's commands as data: every menu, menu item, separator, popup item and toolbar button
-// with its caption, shortcut, hint and design-time state. Building widgets from it is
-// CommandBar's job; this file is the one place where a caption or a shortcut is written.
+// with its caption, shortcut, hint, design-time state and the window's handler it runs. Building
+// widgets from it is Commands' job; this file is the one place where a caption, a shortcut or the
+// handler of a command is written. The table checks at compile time that every row that acts
+// names a handler, and a misspelt handler is no member of the window.
+
+// A command's handler: a member of the window that hands the work to the collaborator owning it.
+// Menu items, popup items and toolbar buttons of one command name the same handler.
+using Handler = void (TMainQuelm95::*)();
 
 enum class InitState { Normal, Checked, Disabled };
+
+// What an item's check mark is. A setting's mark is read or watched where the setting is used, so
+// the item names no handler; a switch's handler acts on the flipped mark at once; the radio items
+// of one submenu form a group with one item ticked, which the group's owner answers.
+enum class CheckMark { None, Setting, Switch, Radio };
 
 struct ItemDef {
     // Object name of the item; nullptr for a separator.
@@ -19,10 +32,10 @@ struct ItemDef {
     const char* shortcut = "";
     // Short part, "|", long part; a hint without "|" is both.
     const char* hint = "";
+    // Null exactly for a separator, a submenu, a setting and a radio item.
+    Handler handler = nullptr;
     InitState init = InitState::Normal;
-    bool checkable = false;
-    // The checkable items of one submenu marked so form a group with one item ticked.
-    bool radio = false;
+    CheckMark checkMark = CheckMark::None;
     // The items of the submenu this item opens; empty for a command.
     std::span<const ItemDef> submenu = {};
 };
@@ -39,6 +52,7 @@ struct ButtonDef {
     // Freedesktop icon name tried first, then our own glyph in the resources.
     const char* themeIcon = nullptr;
     const char* glyph = nullptr;
+    Handler handler = nullptr;
     InitState init = InitState::Normal;
 };
 

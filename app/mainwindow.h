@@ -77,6 +77,52 @@ public:
     DiskChanges& diskChanges() const { return *diskChanges_; }
     ChangeNotice& changeNotice() const { return *changeNotice_; }
 
+    // The commands: the command table names each as the handler of its rows (menu item, popup
+    // item, toolbar button). Each hands its work to the collaborator that owns it.
+    void mnuNewClick();
+    void mnuOpenClick();
+    void OpenQuelmFileClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuRestoreBackupClick();
+    void mnuPrintClick();
+    void mnuPrintPreviewClick();
+    void EjectPrinterPage1Click();
+    void mnuPrintQuickClick();
+    void mnuPrintSelectedClick();
+    void mnuPrintSetupClick();
+    void mnuExitSaveClick();
+    void mnuExitClick();
+    void mnuUndoClick();
+    void mnuClearClipboardClick();
+    void mnuSelectAllClick();
+    void mnuCutClick();
+    void mnuCopyClick();
+    void mnuPasteClick();
+    void mnuDeleteClick();
+    void mnuInsertDateClick();
+    void mnuInsertTimeClick();
+    void mnuFindClick();
+    void mnuReplaceClick();
+    void mnuSpellCheckClick();
+    void mnuWordCountClick();
+    void mnuDialerClick();
+    void mnuExplorerClick();
+    void mnuFontClick();
+    void mnuBackcolorClick();
+    void mnuColorHintsClick();
+    void mnuOpenAllFilesClick();
+    void mnuWordWrapClick();
+    void mnuSpellAsYouTypeClick();
+    void mnuToolbarClick();
+    void mnuStatusbarClick();
+    void mnuRecoverUnsavedClick();
+    void mnuContentsClick();
+    void SearchforHelpOn1Click();
+    void HowtouseHelp1Click();
+    void mnuAboutClick();
+    void SpeedButtonPrintClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -124,57 +170,6 @@ private:
     // line's width needs.
     QString fittedNotice(const QString& pattern, const QString& name) const;
     void startBackupHistory();
-
-    // Commands, each delegating to its collaborator.
-    void mnuNewClick();
-    void mnuOpenClick();
-    void OpenQuelmFileClick();
-    void mnuSaveClick();
-    void mnuSaveAsClick();
-    void mnuRestoreBackupClick();
-    void mnuPrintClick();
-    void mnuPrintPreviewClick();
-    void EjectPrinterPage1Click();
-    void mnuPrintQuickClick();
-    void mnuPrintSelectedClick();
-    void mnuPrintSetupClick();
-    void mnuExitSaveClick();
-    void mnuExitClick();
-    void mnuUndoClick();
-    void mnuClearClipboardClick();
-    void mnuSelectAllClick();
-    void mnuCutClick();
-    void mnuCopyClick();
-    void mnuPasteClick();
-    void mnuDeleteClick();
-    void mnuInsertDateClick();
-    void mnuInsertTimeClick();
-    void mnuFindClick();
-    void mnuReplaceClick();
-    void mnuSpellCheckClick();
-    void mnuWordCountClick();
-    void mnuDialerClick();
-    void mnuExplorerClick();
-    void mnuFontClick();
-    void mnuBackcolorClick();
-    void mnuColorHintsClick();
-    void mnuOpenAllFilesClick();
-    void mnuWordWrapClick();
-    void mnuSpellAsYouTypeClick();
-    void mnuToolbarClick();
-    void mnuStatusbarClick();
-    void mnuRecoverUnsavedClick();
-    void mnuContentsClick();
-    void SearchforHelpOn1Click();
-    void HowtouseHelp1Click();
-    void mnuAboutClick();
-    void popUndoClick();
-    void ClearClipboard1Click();
-    void popCutClick();
-    void popCopyClick();
-    void popPasteClick();
-    void popDeleteClick();
-    void SpeedButtonPrintClick();
 
     void MemoChange() override;
 

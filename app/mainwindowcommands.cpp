@@ -1,8 +1,8 @@
-// The main window's command handlers. Each is one delegation to the collaborator that owns the
-// command; until that collaborator is wired a handler does nothing. Check items (Add Title &
-// PgNum, Autoload QuelmFile, Start Minimized, Open Any File, Word Wrap, Check Spelling As You
-// Type, Toolbar, Statusbar) are checkable actions: their check mark has already flipped when the
-// handler runs.
+// The main window's command handlers, which the command table's rows name. Each is one delegation
+// to the collaborator that owns the command; until that collaborator is wired a handler does
+// nothing. A switch (Open Any File, Word Wrap, Check Spelling As
+// You Type, Toolbar, Statusbar, Recover Unsaved Text) is a checkable action: its check mark has
+// already flipped when the handler runs.
 #include "app/aboutbox.h"
 #include "app/appearance.h"
 #include "app/commands.h"
@@ -30,91 +30,11 @@ namespace app {
 
 using spell::ui::TSpellDlg;
 
-namespace {
-
-using Handler = void (TMainQuelm95::*)();
-
-struct Binding {
-    const char* name;
-    Handler handler;
-};
-
-} // namespace
-
 void TMainQuelm95::connectCommands() {
-    static const Binding items[] = {
-        {"mnuNew", &TMainQuelm95::mnuNewClick},
-        {"mnuOpen", &TMainQuelm95::mnuOpenClick},
-        {"OpenQuelmFile", &TMainQuelm95::OpenQuelmFileClick},
-        {"mnuSave", &TMainQuelm95::mnuSaveClick},
-        {"mnuSaveAs", &TMainQuelm95::mnuSaveAsClick},
-        {"mnuRestoreBackup", &TMainQuelm95::mnuRestoreBackupClick},
-        {"mnuPrint", &TMainQuelm95::mnuPrintClick},
-        {"mnuPrintPreview", &TMainQuelm95::mnuPrintPreviewClick},
-        {"EjectPrinterPage1", &TMainQuelm95::EjectPrinterPage1Click},
-        {"mnuPrintQuick", &TMainQuelm95::mnuPrintQuickClick},
-        {"mnuPrintSelected", &TMainQuelm95::mnuPrintSelectedClick},
-        {"mnuPrintSetup", &TMainQuelm95::mnuPrintSetupClick},
-        {"mnuExitSave", &TMainQuelm95::mnuExitSaveClick},
-        {"mnuExit", &TMainQuelm95::mnuExitClick},
-        {"mnuUndo", &TMainQuelm95::mnuUndoClick},
-        {"mnuClearClipboard", &TMainQuelm95::mnuClearClipboardClick},
-        {"mnuSelectAll", &TMainQuelm95::mnuSelectAllClick},
-        {"mnuCut", &TMainQuelm95::mnuCutClick},
-        {"mnuCopy", &TMainQuelm95::mnuCopyClick},
-        {"mnuPaste", &TMainQuelm95::mnuPasteClick},
-        {"mnuDelete", &TMainQuelm95::mnuDeleteClick},
-        {"mnuInsertDate", &TMainQuelm95::mnuInsertDateClick},
-        {"mnuInsertTime", &TMainQuelm95::mnuInsertTimeClick},
-        {"mnuFind", &TMainQuelm95::mnuFindClick},
-        {"mnuReplace", &TMainQuelm95::mnuReplaceClick},
-        {"mnuSpellCheck", &TMainQuelm95::mnuSpellCheckClick},
-        {"mnuWordCount", &TMainQuelm95::mnuWordCountClick},
-        {"mnuDialer", &TMainQuelm95::mnuDialerClick},
-        {"mnuExplorer", &TMainQuelm95::mnuExplorerClick},
-        {"mnuFont", &TMainQuelm95::mnuFontClick},
-        {"mnuBackcolor", &TMainQuelm95::mnuBackcolorClick},
-        {"mnuColorHints", &TMainQuelm95::mnuColorHintsClick},
-        {"mnuOpenAllFiles", &TMainQuelm95::mnuOpenAllFilesClick},
-        {"mnuWordWrap", &TMainQuelm95::mnuWordWrapClick},
-        {"mnuSpellAsYouType", &TMainQuelm95::mnuSpellAsYouTypeClick},
-        {"mnuToolbar", &TMainQuelm95::mnuToolbarClick},
-        {"mnuStatusbar", &TMainQuelm95::mnuStatusbarClick},
-        {"mnuRecoverUnsaved", &TMainQuelm95::mnuRecoverUnsavedClick},
-        {"mnuContents", &TMainQuelm95::mnuContentsClick},
-        {"SearchforHelpOn1", &TMainQuelm95::SearchforHelpOn1Click},
-        {"HowtouseHelp1", &TMainQuelm95::HowtouseHelp1Click},
-        {"mnuAbout", &TMainQuelm95::mnuAboutClick},
-        {"popUndo", &TMainQuelm95::popUndoClick},
-        {"ClearClipboard1", &TMainQuelm95::ClearClipboard1Click},
-        {"popCut", &TMainQuelm95::popCutClick},
-        {"popCopy", &TMainQuelm95::popCopyClick},
-        {"popPaste", &TMainQuelm95::popPasteClick},
-        {"popDelete", &TMainQuelm95::popDeleteClick},
-        {"Help1", &TMainQuelm95::mnuContentsClick},
-    };
-    static const Binding buttons[] = {
-        {"SpeedButtonNew", &TMainQuelm95::mnuNewClick},
-        {"SpeedButtonOpen", &TMainQuelm95::mnuOpenClick},
-        {"SpeedButtonSave", &TMainQuelm95::mnuSaveClick},
-        {"SpeedButtonFind", &TMainQuelm95::mnuFindClick},
-        {"SpeedButtonUndo", &TMainQuelm95::mnuUndoClick},
-        {"SpeedButtonCut", &TMainQuelm95::mnuCutClick},
-        {"SpeedButtonCopy", &TMainQuelm95::mnuCopyClick},
-        {"SpeedButtonPaste", &TMainQuelm95::mnuPasteClick},
-        {"SpeedButtonDate", &TMainQuelm95::mnuInsertDateClick},
-        {"SpeedButtonTime", &TMainQuelm95::mnuInsertTimeClick},
-        {"SpeedButtonFont", &TMainQuelm95::mnuFontClick},
-        {"SpeedButtonColor", &TMainQuelm95::mnuBackcolorClick},
-        {"SpeedButtonSpell", &TMainQuelm95::mnuSpellCheckClick},
-        {"SpeedButtonPrint", &TMainQuelm95::SpeedButtonPrintClick},
-        {"SpeedButtonHelp", &TMainQuelm95::mnuContentsClick},
-    };
-    for (const Binding& b : items)
-        connect(commands_->item(QString::fromLatin1(b.name)), &QAction::triggered, this, b.handler);
-    for (const Binding& b : buttons)
-        connect(commands_->button(QString::fromLatin1(b.name)), &QToolButton::clicked, this,
-                b.handler);
+    for (const auto& [item, handler] : commands_->handledItems())
+        connect(item, &QAction::triggered, this, handler);
+    for (const auto& [button, handler] : commands_->handledButtons())
+        connect(button, &QToolButton::clicked, this, handler);
 
     edit::CommandState* state = commandState_.get();
     connect(commands_->menu(QStringLiteral("mnuFile")), &QMenu::aboutToShow, state,
@@ -213,7 +133,7 @@ void TMainQuelm95::mnuPrintSetupClick() {
     printing_->PrintSetup();
 }
 
-// Edit commands, from the menu and the toolbar.
+// Edit commands, from the menu, the popup menu and the toolbar.
 void TMainQuelm95::mnuUndoClick() {
     editCommands_->Undo();
 }
@@ -240,26 +160,6 @@ void TMainQuelm95::mnuInsertDateClick() {
 }
 void TMainQuelm95::mnuInsertTimeClick() {
     editCommands_->InsertTime();
-}
-
-// Edit commands, from the popup menu.
-void TMainQuelm95::popUndoClick() {
-    editCommands_->Undo();
-}
-void TMainQuelm95::ClearClipboard1Click() {
-    editCommands_->ClearClipboard();
-}
-void TMainQuelm95::popCutClick() {
-    editCommands_->Cut();
-}
-void TMainQuelm95::popCopyClick() {
-    editCommands_->Copy();
-}
-void TMainQuelm95::popPasteClick() {
-    editCommands_->Paste();
-}
-void TMainQuelm95::popDeleteClick() {
-    editCommands_->Delete();
 }
 
 // Find and replace; spell check and word count.
