@@ -158,7 +158,10 @@ TEST_P(FindNextMatchTest, WorkedExample) {
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;
     int memoChanges = 0;
-    const edit::SearchHost host{memo, system, prompts, events, [&] { ++memoChanges; }};
+    const edit::SearchHost host{
+        .memo = memo, .system = system, .prompts = prompts, .events = events, .memoChange = [&] {
+            ++memoChanges;
+        }};
     SearchState state;
 
     for (size_t i = 0; i < c.steps.size(); ++i) {
@@ -210,7 +213,8 @@ struct ReplaceFixture : testing::Test {
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;
-    edit::SearchHost host{memo, system, prompts, events, {}};
+    edit::SearchHost host{
+        .memo = memo, .system = system, .prompts = prompts, .events = events, .memoChange = {}};
     SearchState state;
 };
 

@@ -19,11 +19,7 @@ protected:
     PrintingTest() : abortPrint(events) {
         memo.resize(600, 400);
         memo.setWordWrap(false);
-        printing = std::make_unique<edit::Printing>(
-            edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                            [this] { return headerFooter; }, [this] { return forceMono; },
-                            [this] { ++speedButtonUpdates; }},
-            [this](QPrinter&) { return surface; });
+        printing = std::make_unique<edit::Printing>(host(), [this](QPrinter&) { return surface; });
         printing->setAbortPrint(&abortPrint);
         printing->setJobTitle(QStringLiteral("Quelm97"));
     }
@@ -34,6 +30,18 @@ protected:
         for (int i = 1; i <= count; ++i)
             lines.append(QStringLiteral("line %1").arg(i));
         return lines.join(QStringLiteral("\r\n"));
+    }
+
+    // The window as printing sees it: the fields below.
+    edit::PrintHost host() {
+        return {.memo = memo,
+                .prompts = prompts,
+                .dialogs = dialogs,
+                .events = events,
+                .title = [this] { return title; },
+                .headerFooter = [this] { return headerFooter; },
+                .forceMonoColor = [this] { return forceMono; },
+                .updateSpeedButtons = [this] { ++speedButtonUpdates; }};
     }
 
     void setTextColor(const QColor& color) {

@@ -65,9 +65,7 @@ TEST_F(PrintingTest, twoCopiesOfThreePagesToPdf) {
     memo.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
 
     // A real printer this time: the plan comes from its own metrics.
-    printing = std::make_unique<edit::Printing>(
-        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing = std::make_unique<edit::Printing>(host());
     printing->setAbortPrint(&abortPrint);
     printing->setJobTitle(QStringLiteral("Quelm97"));
     QPrinter& real = printing->printer();
@@ -125,9 +123,7 @@ TEST_F(PrintingTest, twoCopiesOfThreePagesToPdf) {
 TEST_F(PrintingTest, aCancelledPdfJobLeavesNoFile) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("cancelled.pdf"));
-    printing = std::make_unique<edit::Printing>(
-        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing = std::make_unique<edit::Printing>(host());
     printing->setAbortPrint(&abortPrint);
     printing->printer().setOutputFormat(QPrinter::PdfFormat);
     printing->printer().setOutputFileName(pdf);
@@ -156,9 +152,7 @@ TEST(PrintingSandbox, theTestProcessSeesNoPrinter) {
 
 TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
     QTemporaryDir dir;
-    printing = std::make_unique<edit::Printing>(
-        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing = std::make_unique<edit::Printing>(host());
     QPrinter& printer = printing->printer();
     // No file, and the test's process has no printer: the job cannot start.
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -177,9 +171,7 @@ TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
 
 TEST_F(PrintingTest, aPdfThatCannotBeWrittenWholeIsAMalfunction) {
     // Every write to /dev/full fails as on a full disk; Qt's PDF writer would call it a success.
-    printing = std::make_unique<edit::Printing>(
-        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing = std::make_unique<edit::Printing>(host());
     printing->printer().setOutputFormat(QPrinter::PdfFormat);
     printing->printer().setOutputFileName(QStringLiteral("/dev/full"));
     memo.setPlainText(numberedText(200));
@@ -226,9 +218,7 @@ TEST_F(PrintingTest, ejectPageLeavesThePdfFileOfTheLastPrintAlone) {
     // A PDF file has no paper to feed out; an empty job would only replace the pages printed.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
-    printing = std::make_unique<edit::Printing>(
-        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing = std::make_unique<edit::Printing>(host());
     printing->printer().setOutputFormat(QPrinter::PdfFormat);
     printing->printer().setOutputFileName(pdf);
     memo.setPlainText(numberedText(200));
@@ -252,9 +242,7 @@ TEST_F(PrintingTest, aPrintWithoutTheDialogKeepsAnExistingFileAndSaysWhereItWent
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("kept");
     earlier.close();
-    printing = std::make_unique<edit::Printing>(
-        edit::PrintHost{memo, prompts, dialogs, events, [this] { return title; },
-                        [this] { return headerFooter; }, [this] { return forceMono; }, [] {}});
+    printing = std::make_unique<edit::Printing>(host());
     printing->setAbortPrint(&abortPrint);
     QString status;
     printing->setStatusLine([&status](const QString& text) { status = text; });

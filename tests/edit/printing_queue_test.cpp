@@ -31,9 +31,15 @@ public:
         qputenv("CUPS_SERVER", cupsd);
         memo.setPlainText(QStringLiteral("one line"));
         memo.selectAll();
-        printing = std::make_unique<edit::Printing>(
-            edit::PrintHost{memo, prompts, dialogs, events, [] { return QString(); },
-                            [] { return true; }, [] { return false; }, [] {}});
+        printing =
+            std::make_unique<edit::Printing>(edit::PrintHost{.memo = memo,
+                                                             .prompts = prompts,
+                                                             .dialogs = dialogs,
+                                                             .events = events,
+                                                             .title = [] { return QString(); },
+                                                             .headerFooter = [] { return true; },
+                                                             .forceMonoColor = [] { return false; },
+                                                             .updateSpeedButtons = [] {}});
         printing->setAbortPrint(&abortPrint);
         printing->setJobTitle(QStringLiteral("Quelm97"));
         printing->setStatusLine([this](const QString& text) { status = text; });

@@ -108,7 +108,8 @@ struct Window {
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;
-    edit::SearchHost host{memo, system, prompts, events, {}};
+    edit::SearchHost host{
+        .memo = memo, .system = system, .prompts = prompts, .events = events, .memoChange = {}};
     edit::SearchState state;
     std::unique_ptr<QSignalSpy> textChanges;
     std::unique_ptr<QSignalSpy> selectionChanges;
@@ -172,10 +173,11 @@ TEST(ReplaceAllBatch, EveryReplacementIsOneChangeAndTheBoxComesAfterTheBatch) {
     testsupport::FakeSystem system;
     testsupport::FakeEventPump events;
     int changes = 0;
-    const edit::SearchHost host{memo, system, prompts, events, [&] {
-                                    EXPECT_EQ(memo.batchDepth(), 1);
-                                    ++changes;
-                                }};
+    const edit::SearchHost host{
+        .memo = memo, .system = system, .prompts = prompts, .events = events, .memoChange = [&] {
+            EXPECT_EQ(memo.batchDepth(), 1);
+            ++changes;
+        }};
     prompts.expect(MessageKind::Information, edit::EndOfTextMessage, Buttons::Ok, Answer::Ok,
                    [&] { EXPECT_EQ(memo.batchDepth(), 0) << "the screen is shown whole"; });
     edit::SearchState state;
