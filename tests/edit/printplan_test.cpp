@@ -21,16 +21,30 @@ QStringList numberedLines(int count) {
     return lines;
 }
 
-struct PlanCase {
-    const char* name;
+// A page and the layout expected on it, which depends on the page alone.
+struct Sheet {
     QSize page;
     PageOrientation orientation;
+    int VU, HU, Q, X, footerTop, bodyHeight, wideLineLimit;
+};
+
+// `lines` numbered lines, each `lineHeight` high, under `title`.
+struct Text {
     int lineHeight;
     int lines;
     QString title;
-    // Expected.
-    int VU, HU, Q, X, footerTop, bodyHeight, wideLineLimit;
+};
+
+// What the pages are expected to hold.
+struct Pages {
     int linesPerPage, pageCount, linesOnLastPage, headerLeft;
+};
+
+struct PlanCase {
+    const char* name;
+    Sheet sheet;
+    Text text;
+    Pages pages;
 };
 
 void PrintTo(const PlanCase& c, std::ostream* os) {
@@ -39,197 +53,122 @@ void PrintTo(const PlanCase& c, std::ostream* os) {
 
 const QString path = QStringLiteral("/home/ann/notes.txt"); // 19 characters
 
+// Letter paper, 8.5 by 11 inches, at 282 pixels an inch across and 286 down when upright.
+const Sheet letterPortrait{.page = {2400, 3150},
+                           .orientation = PageOrientation::Portrait,
+                           .VU = 286,
+                           .HU = 282,
+                           .Q = 72,
+                           .X = 141,
+                           .footerTop = 3006,
+                           .bodyHeight = 2718,
+                           .wideLineLimit = 2190};
+const Sheet letterLandscape{.page = {3150, 2400},
+                            .orientation = PageOrientation::Landscape,
+                            .VU = 282,
+                            .HU = 286,
+                            .Q = 70,
+                            .X = 143,
+                            .footerTop = 2260,
+                            .bodyHeight = 1980,
+                            .wideLineLimit = 2934};
+
 const PlanCase planCases[] = {
-    {"LetterWorkedExample",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     50,
-     120,
-     path,
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     54,
-     3,
-     12,
-     1105},
-    {"ExactlyOnePageOfLines",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     50,
-     54,
-     path,
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     54,
-     1,
-     54,
-     1105},
-    {"OneLineMoreMakesTwoPages",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     50,
-     55,
-     path,
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     54,
-     2,
-     1,
-     1105},
-    {"Landscape",
-     {3150, 2400},
-     PageOrientation::Landscape,
-     50,
-     100,
-     path,
-     282,
-     286,
-     70,
-     143,
-     2260,
-     1980,
-     2934,
-     40,
-     3,
-     20,
-     1480},
-    {"HalfLinesPerPageRoundsToEvenBelow",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     604,
-     9,
-     path,
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     4,
-     3,
-     1,
-     1105},
-    {"HalfLinesPerPageRoundsToEvenAbove",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     1812,
-     3,
-     path,
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     2,
-     2,
-     1,
-     1105},
-    {"TitleWiderThanThePageStartsLeftOfIt",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     50,
-     1,
-     QString(301, QLatin1Char('T')),
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     54,
-     1,
-     1,
-     -305},
-    {"UntitledHeaderIsCentredAndEmpty",
-     {2400, 3150},
-     PageOrientation::Portrait,
-     50,
-     1,
-     QString(),
-     286,
-     282,
-     72,
-     141,
-     3006,
-     2718,
-     2190,
-     54,
-     1,
-     1,
-     1200},
+    {.name = "LetterWorkedExample",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 50, .lines = 120, .title = path},
+     .pages = {.linesPerPage = 54, .pageCount = 3, .linesOnLastPage = 12, .headerLeft = 1105}},
+    {.name = "ExactlyOnePageOfLines",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 50, .lines = 54, .title = path},
+     .pages = {.linesPerPage = 54, .pageCount = 1, .linesOnLastPage = 54, .headerLeft = 1105}},
+    {.name = "OneLineMoreMakesTwoPages",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 50, .lines = 55, .title = path},
+     .pages = {.linesPerPage = 54, .pageCount = 2, .linesOnLastPage = 1, .headerLeft = 1105}},
+    {.name = "Landscape",
+     .sheet = letterLandscape,
+     .text = {.lineHeight = 50, .lines = 100, .title = path},
+     .pages = {.linesPerPage = 40, .pageCount = 3, .linesOnLastPage = 20, .headerLeft = 1480}},
+    {.name = "HalfLinesPerPageRoundsToEvenBelow",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 604, .lines = 9, .title = path},
+     .pages = {.linesPerPage = 4, .pageCount = 3, .linesOnLastPage = 1, .headerLeft = 1105}},
+    {.name = "HalfLinesPerPageRoundsToEvenAbove",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 1812, .lines = 3, .title = path},
+     .pages = {.linesPerPage = 2, .pageCount = 2, .linesOnLastPage = 1, .headerLeft = 1105}},
+    {.name = "TitleWiderThanThePageStartsLeftOfIt",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 50, .lines = 1, .title = QString(301, QLatin1Char('T'))},
+     .pages = {.linesPerPage = 54, .pageCount = 1, .linesOnLastPage = 1, .headerLeft = -305}},
+    {.name = "UntitledHeaderIsCentredAndEmpty",
+     .sheet = letterPortrait,
+     .text = {.lineHeight = 50, .lines = 1, .title = QString()},
+     .pages = {.linesPerPage = 54, .pageCount = 1, .linesOnLastPage = 1, .headerLeft = 1200}},
 };
 
 class PlanTable : public testing::TestWithParam<PlanCase> {};
 
 TEST_P(PlanTable, placesEveryPartOfEveryPage) {
-    const PlanCase& c = GetParam();
+    const Sheet& sheet = GetParam().sheet;
+    const Text& text = GetParam().text;
+    const Pages& expected = GetParam().pages;
     PlanRequest request;
-    request.page = c.page;
-    request.orientation = c.orientation;
-    request.lineHeight = c.lineHeight;
+    request.page = sheet.page;
+    request.orientation = sheet.orientation;
+    request.lineHeight = text.lineHeight;
     request.textWidth = tenPerChar;
-    request.lines = numberedLines(c.lines);
-    request.title = c.title;
+    request.lines = numberedLines(text.lines);
+    request.title = text.title;
     const PrintPlan plan = makePrintPlan(request);
 
-    EXPECT_EQ(plan.layout.units.VU, c.VU);
-    EXPECT_EQ(plan.layout.units.HU, c.HU);
-    EXPECT_EQ(plan.layout.Q, c.Q);
-    EXPECT_EQ(plan.layout.X, c.X);
-    EXPECT_EQ(plan.layout.headerTop, c.Q);
-    EXPECT_EQ(plan.layout.firstLineTop, 3 * c.Q);
-    EXPECT_EQ(plan.layout.footerTop, c.footerTop);
-    EXPECT_EQ(plan.layout.bodyHeight, c.bodyHeight);
-    EXPECT_EQ(plan.layout.wideLineLimit, c.wideLineLimit);
-    EXPECT_EQ(plan.linesPerPage, c.linesPerPage);
-    EXPECT_EQ(plan.pageCount, c.pageCount);
-    ASSERT_EQ(int(plan.pages.size()), c.pageCount);
-    EXPECT_EQ(int(plan.pages.back().lines.size()), c.linesOnLastPage);
+    EXPECT_EQ(plan.layout.units.VU, sheet.VU);
+    EXPECT_EQ(plan.layout.units.HU, sheet.HU);
+    EXPECT_EQ(plan.layout.Q, sheet.Q);
+    EXPECT_EQ(plan.layout.X, sheet.X);
+    EXPECT_EQ(plan.layout.headerTop, sheet.Q);
+    EXPECT_EQ(plan.layout.firstLineTop, 3 * sheet.Q);
+    EXPECT_EQ(plan.layout.footerTop, sheet.footerTop);
+    EXPECT_EQ(plan.layout.bodyHeight, sheet.bodyHeight);
+    EXPECT_EQ(plan.layout.wideLineLimit, sheet.wideLineLimit);
+    EXPECT_EQ(plan.linesPerPage, expected.linesPerPage);
+    EXPECT_EQ(plan.pageCount, expected.pageCount);
+    ASSERT_EQ(int(plan.pages.size()), expected.pageCount);
+    EXPECT_EQ(int(plan.pages.back().lines.size()), expected.linesOnLastPage);
 
     // The footer is centred by its template "Page  of  ", 100 pixels wide here.
-    const int footerLeft = (c.page.width() - 100) / 2;
+    const int footerLeft = (sheet.page.width() - 100) / 2;
     int printed = 0;
-    for (int p = 0; p < c.pageCount; ++p) {
+    for (int p = 0; p < expected.pageCount; ++p) {
         const edit::PlannedPage& page = plan.pages[p];
         ASSERT_TRUE(page.header && page.footer);
-        EXPECT_EQ(*page.header, (edit::PlacedText{{c.headerLeft, c.Q}, c.title}));
-        EXPECT_EQ(*page.footer,
-                  (edit::PlacedText{{footerLeft, c.footerTop},
-                                    QStringLiteral("Page %1 of %2").arg(p + 1).arg(c.pageCount)}));
+        EXPECT_EQ(*page.header, (edit::PlacedText{{expected.headerLeft, sheet.Q}, text.title}));
+        EXPECT_EQ(
+            *page.footer,
+            (edit::PlacedText{{footerLeft, sheet.footerTop},
+                              QStringLiteral("Page %1 of %2").arg(p + 1).arg(expected.pageCount)}));
         for (size_t i = 0; i < page.lines.size(); ++i) {
             ++printed;
-            EXPECT_EQ(page.lines[i], (edit::PlacedText{{c.X, 3 * c.Q + int(i) * c.lineHeight},
-                                                       QStringLiteral("line %1").arg(printed)}));
+            EXPECT_EQ(page.lines[i],
+                      (edit::PlacedText{{sheet.X, 3 * sheet.Q + int(i) * text.lineHeight},
+                                        QStringLiteral("line %1").arg(printed)}));
         }
     }
-    EXPECT_EQ(printed, c.lines);
+    EXPECT_EQ(printed, text.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PlanTable, testing::ValuesIn(planCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintPlan, withoutTitleAndPageNumbersTheBodyStaysWhereItIs) {
-    PlanRequest request{
-        {2400, 3150}, PageOrientation::Portrait, 50, tenPerChar, numberedLines(60), path, false};
+    const PlanRequest request{.page = {2400, 3150},
+                              .orientation = PageOrientation::Portrait,
+                              .lineHeight = 50,
+                              .textWidth = tenPerChar,
+                              .lines = numberedLines(60),
+                              .title = path,
+                              .headerFooter = false};
     const PrintPlan plan = makePrintPlan(request);
     ASSERT_EQ(plan.pages.size(), 2u);
     for (const edit::PlannedPage& page : plan.pages) {
@@ -240,8 +179,13 @@ TEST(PrintPlan, withoutTitleAndPageNumbersTheBodyStaysWhereItIs) {
 }
 
 TEST(PrintPlan, aLineTallerThanTwiceTheBodyLeavesNoRoomForAnyLine) {
-    PlanRequest request{
-        {2400, 3150}, PageOrientation::Portrait, 5437, tenPerChar, numberedLines(3), path, true};
+    const PlanRequest request{.page = {2400, 3150},
+                              .orientation = PageOrientation::Portrait,
+                              .lineHeight = 5437,
+                              .textWidth = tenPerChar,
+                              .lines = numberedLines(3),
+                              .title = path,
+                              .headerFooter = true};
     const PrintPlan plan = makePrintPlan(request);
     EXPECT_EQ(plan.linesPerPage, 0);
     EXPECT_TRUE(plan.pages.empty());
