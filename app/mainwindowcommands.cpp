@@ -76,7 +76,7 @@ void TMainQuelm95::SpeedButtonPrintClick() {
     if (settings_.printButtonSwap)
         mnuPrintQuickClick();
     else
-        printing_->PrintFormatted(false);
+        printing_->PrintFormatted(edit::PrintDialog::Skipped);
 }
 
 // Documents: New, Open, Save, Save As, Open Any File; the QuelmFile.
@@ -115,7 +115,7 @@ void TMainQuelm95::mnuExitSaveClick() {
 
 // Printing: formatted, quick, selected; printer commands.
 void TMainQuelm95::mnuPrintClick() {
-    printing_->PrintFormatted(true);
+    printing_->PrintFormatted(edit::PrintDialog::Shown);
 }
 void TMainQuelm95::mnuPrintPreviewClick() {
     printing_->PrintPreview();

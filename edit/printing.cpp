@@ -111,14 +111,15 @@ std::shared_ptr<platform::PrintSurface> Printing::surface(QPrinter& printer) {
     return surfaces_(printer);
 }
 
-void Printing::setTextFont(platform::PrintSurface& surface, bool colourRule) const {
+void Printing::setTextFont(platform::PrintSurface& surface, TextColour colour) const {
     const QColor color = textColor(host_.memo);
-    surface.setFont(host_.memo.font(),
-                    colourRule ? printColor(color, host_.forceMonoColor()) : color);
+    surface.setFont(host_.memo.font(), colour == TextColour::Printed
+                                           ? printColor(color, host_.forceMonoColor())
+                                           : color);
 }
 
 PrintPlan Printing::planFor(platform::PrintSurface& surface) const {
-    setTextFont(surface, true);
+    setTextFont(surface, TextColour::Printed);
     PlanRequest request;
     request.page = surface.pageSize();
     request.orientation = surface.orientation();
@@ -130,7 +131,7 @@ PrintPlan Printing::planFor(platform::PrintSurface& surface) const {
     return makePrintPlan(request);
 }
 
-void Printing::PrintFormatted(bool ShowDialog) {
+void Printing::PrintFormatted(PrintDialog dialog) {
     if (running_)
         return;
     const QScopedValueRollback<bool> running(running_, true);
@@ -141,7 +142,7 @@ void Printing::PrintFormatted(bool ShowDialog) {
     }
     QPrinter& device = printer();
     const auto surface = this->surface(device);
-    setTextFont(*surface, false);
+    setTextFont(*surface, TextColour::Screen);
     if (!host_.memo.wordWrap() && surface->orientation() == platform::PageOrientation::Portrait &&
         !wideLinesAccepted(*surface, printLines(host_.memo)))
         return;
@@ -149,7 +150,7 @@ void Printing::PrintFormatted(bool ShowDialog) {
     int copies = 1;
     int first = 1;
     int last = 0;
-    if (!ShowDialog) {
+    if (dialog == PrintDialog::Skipped) {
         keepExistingFile();
     } else {
         // A file the print dialog names was confirmed there, also when it exists.
@@ -209,7 +210,7 @@ Printing::RunEnd Printing::printCopies(platform::PrintSurface& surface, int copi
     // The print dialog's Reverse: each copy from its last page to its first.
     const bool reverse = printer().pageOrder() == QPrinter::LastPageFirst;
     for (int copy = 1; copy <= copies; ++copy) {
-        setTextFont(surface, true);
+        setTextFont(surface, TextColour::Printed);
         for (int p = 0; p < pages; ++p) {
             drawPlannedPage(surface, plan.pages[from + (reverse ? pages - 1 - p : p)]);
             const bool lastPage = copy == copies && p == pages - 1;
@@ -264,7 +265,7 @@ void Printing::PrintPreview() {
     }
     // Print in the preview is Print, with its dialog, copies, progress and questions.
     if (host_.dialogs.printPreview(printer(), [this](QPrinter& shown) { renderPreview(shown); }))
-        PrintFormatted(true);
+        PrintFormatted(PrintDialog::Shown);
 }
 
 // The pages of one copy, as PrintFormatted draws them, on the preview's printer.
@@ -317,7 +318,7 @@ void Printing::PrintSelected() {
         showPrinterError(*surface);
         return;
     }
-    setTextFont(*surface, true);
+    setTextFont(*surface, TextColour::Printed);
     device.write(host_.memo.selectedText());
     device.write(QStringLiteral("\r\n"));
     if (!device.close()) {

@@ -39,6 +39,9 @@ inline const QString PrintSelectedQuestion =
 // stopped)" when the queue holds it, or "Printed to FILE: 3 pages".
 QString jobOutcomeText(const platform::JobOutcome& job);
 
+// Print shows the print dialog; the toolbar's Print skips it: one copy, the current printer.
+enum class PrintDialog { Shown, Skipped };
+
 // What printing reads of the window when it runs.
 struct PrintHost {
     platform::MemoEdit& memo;
@@ -78,8 +81,7 @@ public:
     // Formatted printing lets events through between pages; a printing command that arrives
     // meanwhile (a shortcut, the toolbar) is ignored, so the job's printer stays as it began.
 
-    // Print (true) and the toolbar's Print (false: no dialog, one copy, the current printer).
-    void PrintFormatted(bool ShowDialog);
+    void PrintFormatted(PrintDialog dialog);
     void PrintPreview();
     void PrintQuick();
     void PrintSelected();
@@ -104,7 +106,9 @@ private:
     void keepExistingFile();
     void tellOutcome(const platform::PrintSurface& surface);
     void keepSetupPaper(QPrinter& device) const;
-    void setTextFont(platform::PrintSurface& surface, bool colourRule) const;
+    // The text's font in its screen colour, or in the colour it prints in.
+    enum class TextColour { Screen, Printed };
+    void setTextFont(platform::PrintSurface& surface, TextColour colour) const;
     void showPrinterError(const platform::PrintSurface& surface);
 
     PrintHost host_;

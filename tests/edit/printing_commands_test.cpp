@@ -1,5 +1,6 @@
 #include "printing_fixture.h"
 
+using edit::PrintDialog;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -101,7 +102,7 @@ TEST_P(ColourRule, inEachCommand) {
     setTextColor(c.text);
     forceMono = c.forceMono;
     memo.setPlainText(QStringLiteral("text"));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
 
     memo.setSelection(0, 4);
     prompts.expect(MessageKind::Confirmation, edit::PrintSelectedQuestion, Buttons::OkCancel,

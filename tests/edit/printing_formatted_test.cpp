@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+using edit::PrintDialog;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -20,7 +21,7 @@ QStringList footers(const std::vector<RecordingPrintSurface::Page>& pages) {
 TEST_F(PrintingTest, blankTextPrintsNothingAndSaysSo) {
     memo.setPlainText(QStringLiteral("   \n\t\n  "));
     prompts.expect(MessageKind::Information, edit::NoTextToPrintMessage, Buttons::Ok, Answer::Ok);
-    printing->PrintFormatted(true);
+    printing->PrintFormatted(PrintDialog::Shown);
     EXPECT_TRUE(surface->jobTitles().isEmpty());
 }
 
@@ -32,7 +33,7 @@ TEST_F(PrintingTest, copiesFollowOneAnotherEachNumberedFromOne) {
         p.setCopyCount(2);
         shown = &p;
     });
-    printing->PrintFormatted(true);
+    printing->PrintFormatted(PrintDialog::Shown);
 
     ASSERT_EQ(surface->jobs().size(), 1u);
     const auto& pages = surface->jobs().front();
@@ -58,7 +59,7 @@ TEST_F(PrintingTest, reverseOrderPrintsEachCopyFromItsLastPage) {
         p.setCopyCount(2);
         p.setPageOrder(QPrinter::LastPageFirst);
     });
-    printing->PrintFormatted(true);
+    printing->PrintFormatted(PrintDialog::Shown);
     ASSERT_EQ(surface->jobs().size(), 1u);
     EXPECT_EQ(footers(surface->jobs().front()),
               (QStringList{"Page 3 of 3", "Page 2 of 3", "Page 1 of 3", "Page 3 of 3",
@@ -84,19 +85,19 @@ TEST_F(PrintingTest, pagesFromToInThePrintDialogPrintOnlyThosePages) {
             p.setFromTo(row.from, row.to);
             p.setPageOrder(row.order);
         });
-        printing->PrintFormatted(true);
+        printing->PrintFormatted(PrintDialog::Shown);
         EXPECT_EQ(footers(surface->jobs().back()), row.printed);
     }
     // The toolbar's Print shows no dialog: the whole text, whatever the dialog chose last.
     printing->printer().setPageOrder(QPrinter::FirstPageFirst);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_EQ(footers(surface->jobs().back()),
               (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
 }
 
 TEST_F(PrintingTest, toolbarPrintShowsNoDialogAndPrintsOneCopy) {
     memo.setPlainText(numberedText(60));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     ASSERT_EQ(surface->jobs().size(), 1u);
     EXPECT_EQ(footers(surface->jobs().front()), (QStringList{"Page 1 of 2", "Page 2 of 2"}));
     EXPECT_TRUE(dialogs.log().empty());
@@ -105,7 +106,7 @@ TEST_F(PrintingTest, toolbarPrintShowsNoDialogAndPrintsOneCopy) {
 TEST_F(PrintingTest, cancelInThePrintDialogEndsQuietly) {
     memo.setPlainText(numberedText(3));
     dialogs.expectPrint(false);
-    printing->PrintFormatted(true);
+    printing->PrintFormatted(PrintDialog::Shown);
     EXPECT_TRUE(surface->jobTitles().isEmpty());
     EXPECT_TRUE(prompts.log().empty());
 }
@@ -113,7 +114,7 @@ TEST_F(PrintingTest, cancelInThePrintDialogEndsQuietly) {
 TEST_F(PrintingTest, withoutTitleAndPageNumbersOnlyTheLinesPrint) {
     headerFooter = false;
     memo.setPlainText(QStringLiteral("  indented\tand tabbed  \r\nlast\r\n"));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     ASSERT_EQ(surface->jobs().size(), 1u);
     // Leading spaces stay, the tab is one space, the final line break adds no line.
     EXPECT_EQ(RecordingPrintSurface::texts(surface->jobs()[0][0]),
@@ -123,7 +124,7 @@ TEST_F(PrintingTest, withoutTitleAndPageNumbersOnlyTheLinesPrint) {
 TEST_F(PrintingTest, untitledTextPrintsAnEmptyHeader) {
     title.clear();
     memo.setPlainText(QStringLiteral("a"));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     ASSERT_EQ(surface->jobs().size(), 1u);
     EXPECT_EQ(RecordingPrintSurface::texts(surface->jobs()[0][0]),
               (QStringList{"", "a", "Page 1 of 1"}));
@@ -134,7 +135,7 @@ TEST_F(PrintingTest, wrappedLinesPrintAsTheControlShowsThem) {
     memo.resize(200, 400);
     memo.setPlainText(QString(40, QLatin1Char('w')) + QStringLiteral(" ") +
                       QString(40, QLatin1Char('w')));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     ASSERT_EQ(surface->jobs().size(), 1u);
     const QStringList texts = RecordingPrintSurface::texts(surface->jobs()[0][0]);
     EXPECT_GT(texts.size(), 3) << "one paragraph, several wrapped lines";
@@ -151,7 +152,7 @@ TEST_F(PrintingTest, cancelDuringPageTwoDropsTheJobAfterThatPage) {
         }
     };
     prompts.expect(MessageKind::Information, edit::PrintAbortedMessage, Buttons::Ok, Answer::Ok);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
 
     EXPECT_TRUE(visibleWhilePrinting);
     EXPECT_EQ(surface->aborted(), 1);
@@ -160,7 +161,7 @@ TEST_F(PrintingTest, cancelDuringPageTwoDropsTheJobAfterThatPage) {
     EXPECT_TRUE(abortPrint.isHidden());
 
     events.onPump = {};
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     ASSERT_EQ(surface->jobs().size(), 1u);
     EXPECT_EQ(surface->jobs()[0].size(), 5u);
     EXPECT_FALSE(printing->abortedByUser());
@@ -173,14 +174,14 @@ TEST_F(PrintingTest, printingCommandsArrivingBetweenPagesAreIgnored) {
     events.onPump = [&] {
         if (!surface->jobOpen() || std::exchange(tried, true))
             return;
-        printing->PrintFormatted(true);
+        printing->PrintFormatted(PrintDialog::Shown);
         printing->PrintQuick();
         printing->PrintSelected();
         printing->EjectPage();
         printing->PrintSetup();
         printing->PrintPreview();
     };
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_TRUE(tried);
     ASSERT_EQ(surface->jobs().size(), 1u);
     EXPECT_EQ(surface->jobs()[0].size(), 3u);
@@ -204,7 +205,7 @@ TEST_F(PrintingTest, printerFailuresAreAMalfunction) {
         memo.setPlainText(numberedText(100));
         prompts.expect(MessageKind::Warning, edit::PrintMalfunctionMessage, Buttons::Ok,
                        Answer::Ok);
-        printing->PrintFormatted(false);
+        printing->PrintFormatted(PrintDialog::Skipped);
         prompts.verify();
         EXPECT_TRUE(surface->jobs().empty());
         EXPECT_FALSE(surface->jobOpen());
@@ -230,7 +231,7 @@ TEST_P(WideLines, questionSequence) {
     memo.setPlainText(QStringList{"short", wide, wide, wide}.join(QStringLiteral("\n")));
     for (const Answer a : GetParam().answers)
         prompts.expect(MessageKind::Warning, edit::WideLinesMessage, Buttons::YesNo, a);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_EQ(surface->jobs().size(), GetParam().printed ? 1u : 0u);
     if (GetParam().printed) {
         EXPECT_EQ(surface->jobs()[0][0][2].text, wide.left(255)) << "printed lines are cut";
@@ -253,11 +254,11 @@ TEST_F(PrintingTest, noWideLineQuestionInLandscapeOrWithWordWrap) {
     memo.setPlainText(wide);
     surface->pageOrientation = platform::PageOrientation::Landscape;
     surface->page = {3150, 2400};
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     surface->pageOrientation = platform::PageOrientation::Portrait;
     surface->page = {2400, 3150};
     memo.setWordWrap(true);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_EQ(surface->jobs().size(), 2u);
 }
 
@@ -265,13 +266,13 @@ TEST_F(PrintingTest, aLineWiderThanTheLimitIsAskedAbout) {
     memo.setPlainText(QString(219, QLatin1Char('x')) + QStringLiteral("\n") +
                       QString(220, QLatin1Char('x')));
     prompts.expect(MessageKind::Warning, edit::WideLinesMessage, Buttons::YesNo, Answer::Yes);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_TRUE(surface->jobs().empty());
 }
 
 TEST_F(PrintingTest, previewShowsThePagesPrintWouldPrint) {
     memo.setPlainText(numberedText(120));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     dialogs.expectPrintPreview();
     printing->PrintPreview();
     ASSERT_EQ(surface->jobs().size(), 2u);

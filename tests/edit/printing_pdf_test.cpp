@@ -14,6 +14,8 @@
 
 namespace {
 
+using edit::PrintDialog;
+
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
@@ -80,7 +82,7 @@ TEST_F(PrintingTest, twoCopiesOfThreePagesToPdf) {
     ASSERT_EQ(plan.pageCount, 3);
 
     dialogs.expectPrint(true, [](QPrinter& p) { p.setCopyCount(2); });
-    printing->PrintFormatted(true);
+    printing->PrintFormatted(PrintDialog::Shown);
 
     EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf})
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))));
@@ -134,7 +136,7 @@ TEST_F(PrintingTest, aCancelledPdfJobLeavesNoFile) {
     };
     prompts.expect(platform::MessageKind::Information, edit::PrintAbortedMessage,
                    platform::Buttons::Ok, platform::Answer::Ok);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -160,12 +162,12 @@ TEST_F(PrintingTest, aFailedStartLeavesThePrinterUsable) {
     memo.setPlainText(QStringLiteral("text"));
     prompts.expect(platform::MessageKind::Warning, edit::PrintMalfunctionMessage,
                    platform::Buttons::Ok, platform::Answer::Ok);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
 
     // As the print dialog would set it.
     const QString pdf = dir.filePath(QStringLiteral("later.pdf"));
     printer.setOutputFileName(pdf);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
@@ -177,7 +179,7 @@ TEST_F(PrintingTest, aPdfThatCannotBeWrittenWholeIsAMalfunction) {
     memo.setPlainText(numberedText(200));
     prompts.expect(platform::MessageKind::Warning, edit::PrintMalfunctionMessage,
                    platform::Buttons::Ok, platform::Answer::Ok);
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists()) << "a device is never removed";
 }
 
@@ -222,7 +224,7 @@ TEST_F(PrintingTest, ejectPageLeavesThePdfFileOfTheLastPrintAlone) {
     printing->printer().setOutputFormat(QPrinter::PdfFormat);
     printing->printer().setOutputFileName(pdf);
     memo.setPlainText(numberedText(200));
-    printing->PrintFormatted(false);
+    printing->PrintFormatted(PrintDialog::Skipped);
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     const QByteArray pages = printed.readAll();
@@ -257,7 +259,8 @@ TEST_F(PrintingTest, aPrintWithoutTheDialogKeepsAnExistingFileAndSaysWhereItWent
         const char* kept;
     };
     const Case cases[] = {
-        {"toolbar Print", [&] { printing->PrintFormatted(false); }, "Quelm97-2.pdf", "Quelm97.pdf"},
+        {"toolbar Print", [&] { printing->PrintFormatted(PrintDialog::Skipped); }, "Quelm97-2.pdf",
+         "Quelm97.pdf"},
         {"Print Quick",
          [&] {
              prompts.expect(platform::MessageKind::Confirmation, edit::PrintQuickQuestion,

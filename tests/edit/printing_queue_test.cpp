@@ -15,6 +15,7 @@
 
 namespace {
 
+using edit::PrintDialog;
 using platform::Answer;
 using platform::Buttons;
 using platform::MessageKind;
@@ -63,7 +64,7 @@ public:
 };
 
 TEST_F(PrintingQueue, aJobTheQueueHoldsSaysSoOnTheStatusLine) {
-    printTo(QStringLiteral("Held"), [&] { printing->PrintFormatted(false); });
+    printTo(QStringLiteral("Held"), [&] { printing->PrintFormatted(PrintDialog::Skipped); });
     EXPECT_EQ(status, QStringLiteral("Sent to Held: 1 page (the printer is stopped)"));
 }
 
@@ -79,13 +80,13 @@ TEST_F(PrintingQueue, aRefusingQueueFailsEveryCommandWithItsReason) {
              t.dialogs.expectPrint(true);
              t.prompts.expect(MessageKind::Warning, edit::PrintMalfunctionMessage, Buttons::Ok,
                               Answer::Ok);
-             t.printing->PrintFormatted(true);
+             t.printing->PrintFormatted(PrintDialog::Shown);
          }},
         {"toolbar Print",
          [](PrintingQueue& t) {
              t.prompts.expect(MessageKind::Warning, edit::PrintMalfunctionMessage, Buttons::Ok,
                               Answer::Ok);
-             t.printing->PrintFormatted(false);
+             t.printing->PrintFormatted(PrintDialog::Skipped);
          }},
         {"Print Quick",
          [&reason](PrintingQueue& t) {
