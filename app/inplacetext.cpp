@@ -66,7 +66,7 @@ bool replaceTextInPlace(platform::EditControl& memo, const QString& text) {
 
     memo.setSelection(ends.prefix, oldLength - ends.suffix);
     if (!memo.replaceSelection(text.mid(ends.prefix, newLength - ends.suffix - ends.prefix),
-                               true)) {
+                               platform::Undoable::Yes)) {
         memo.setSelection(was.start, was.end);
         return false;
     }

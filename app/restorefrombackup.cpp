@@ -66,7 +66,7 @@ void RestoreFromBackup::putBack(const QString& text) {
         host_.aboutToReplace();
     platform::EditControl& memo = host_.memo;
     memo.setSelection(0, -1);
-    memo.replaceSelection(text, true);
+    memo.replaceSelection(text, platform::Undoable::Yes);
     memo.setSelection(0, 0);
     memo.setModified(true);
 }

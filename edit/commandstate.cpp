@@ -129,7 +129,7 @@ void CommandState::MainMemoKeyUp(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Tab && noShiftState(event) && !event.isAutoRepeat()) {
         const int start = MainMemo->selection().start;
         MainMemo->setSelection(start, start);
-        MainMemo->replaceSelection(QStringLiteral("     "), true);
+        MainMemo->replaceSelection(QStringLiteral("     "), platform::Undoable::Yes);
     }
     UpdateSpeedButtons();
 }

@@ -56,7 +56,7 @@ void EditCommands::SelectAll() {
 }
 
 void EditCommands::insert(const QString& text) {
-    memo_.replaceSelection(text, true);
+    memo_.replaceSelection(text, platform::Undoable::Yes);
     state_.UpdateSpeedButtons();
 }
 

@@ -73,7 +73,7 @@ ReplaceEnd replaceInBatch(const ReplaceRequest& request, SearchState& state,
             return ReplaceEnd::EndOfText;
         // A replacement that does not fit would leave the hit selected, and Replace All would
         // try it again for ever.
-        if (!host.memo.replaceSelection(request.replaceWith, true))
+        if (!host.memo.replaceSelection(request.replaceWith, platform::Undoable::Yes))
             return ReplaceEnd::TooLong;
         state.Start = host.memo.selection().end + 1;
         if (host.memoChange)

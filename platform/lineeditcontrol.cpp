@@ -54,11 +54,11 @@ QString LineEditControl::selectedText() const {
     return edit_.selectedText();
 }
 
-bool LineEditControl::replaceSelection(const QString& text, bool canUndo) {
+bool LineEditControl::replaceSelection(const QString& text, Undoable undoable) {
     const Selection range = selection();
     if (qint64(textLength()) - range.length() + text.size() > maxLength())
         return false;
-    if (canUndo) {
+    if (undoable == Undoable::Yes) {
         edit_.insert(text);
         return true;
     }

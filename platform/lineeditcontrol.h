@@ -26,7 +26,7 @@ public:
     void setText(const QString& text) override;
     void setSelection(int start, int end) override;
     QString selectedText() const override;
-    bool replaceSelection(const QString& text, bool canUndo) override;
+    bool replaceSelection(const QString& text, Undoable undoable) override;
 
     void cut() override;
     void copy() override;

@@ -115,7 +115,7 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
         setSelection(0, startOffset, endOffset);
-        edit()->replaceSelection(text, true);
+        edit()->replaceSelection(text, Undoable::Yes);
     }
 
 private:

@@ -97,7 +97,7 @@ bool MemoEdit::fits(int insertedLength, int removedLength) const {
     return qint64(textLength()) - removedLength + insertedLength <= maxLength();
 }
 
-bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
+bool MemoEdit::replaceSelection(const QString& text, Undoable undoable) {
     const QString normalized = normalizeLineBreaks(text);
     if (!fits(windowsLength(normalized), selection().length()))
         return false;
@@ -109,7 +109,7 @@ bool MemoEdit::replaceSelection(const QString& text, bool canUndo) {
     if (cursor.blockNumber() == trackedBlock_ &&
         cursor.selectionStart() < cursor.block().position() + trackedPos_)
         trackedBlock_ = -1;
-    if (canUndo) {
+    if (undoable == Undoable::Yes) {
         // The undoable replacements of one batch are one step for Undo.
         if (batchHasUndoStep_)
             cursor.joinPreviousEditBlock();

@@ -38,9 +38,9 @@ public:
     void setText(const QString& text) override;
     void setSelection(int start, int end) override;
     QString selectedText() const override;
-    // With canUndo one step for Undo (with the batch's others, inside a batch); without, the
-    // undo history is emptied: older steps would point at wrong positions.
-    bool replaceSelection(const QString& text, bool canUndo) override;
+    // Undoable, one step for Undo (with the batch's others, inside a batch); not, the undo
+    // history is emptied: older steps would point at wrong positions.
+    bool replaceSelection(const QString& text, Undoable undoable) override;
 
     void cut() override;
     void copy() override;

@@ -12,6 +12,9 @@ struct Selection {
     bool operator==(const Selection&) const = default;
 };
 
+// Whether a replacement is a step for Undo.
+enum class Undoable { Yes, No };
+
 struct FindOptions {
     bool matchCase = false;
     bool wholeWord = false;
@@ -41,8 +44,9 @@ public:
     virtual void setSelection(int start, int end) = 0;
     virtual QString selectedText() const = 0;
     // Replaces the selection and leaves the caret after the inserted text, nothing selected.
-    // Returns false (and changes nothing) when the result would exceed maxLength().
-    virtual bool replaceSelection(const QString& text, bool canUndo) = 0;
+    // Returns false (and changes nothing) when the result would exceed maxLength(). A replacement
+    // that is not undoable empties the undo history.
+    virtual bool replaceSelection(const QString& text, Undoable undoable) = 0;
 
     virtual void cut() = 0;
     virtual void copy() = 0;

@@ -47,7 +47,7 @@ void TCEBuffer::SelectWord() {
 
 void TCEBuffer::ReplaceWord(const QString& NewWord) {
     moveTo(Position - (WordEnd - WordStart));
-    Source->replaceSelection(NewWord, true);
+    Source->replaceSelection(NewWord, platform::Undoable::Yes);
     moveTo(Position + Source->selection().length());
     Reload();
 }

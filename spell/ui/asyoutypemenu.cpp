@@ -97,7 +97,7 @@ void SpellAsYouType::replaceWord(int start, const QString& word, const QString& 
     if (there.selectedText() != word)
         return;
     memo_.setSelection(memo_.toWindows(start), memo_.toWindows(start + int(word.size())));
-    memo_.replaceSelection(replacement, true);
+    memo_.replaceSelection(replacement, platform::Undoable::Yes);
 }
 
 void SpellAsYouType::addToDictionary(const QString& word) {

@@ -251,7 +251,7 @@ TEST_F(AccessibilityTest, EverySpellDialogNamesEveryControlWhileItAsks) {
 TEST_F(AccessibilityTest, StatusLineCountAndClockAreReadByTheirText) {
     const WindowLayout& l = window->layout();
     l.MainMemo->setSelection(0, 0);
-    l.MainMemo->replaceSelection(QStringLiteral("abc"), true);
+    l.MainMemo->replaceSelection(QStringLiteral("abc"), platform::Undoable::Yes);
     l.lblStatusBar->setText(QStringLiteral("Saved"));
     l.pnlDateTime->setText(QStringLiteral("12:00"));
     for (QLabel* panel : {l.pnlChars, l.lblStatusBar, l.pnlDateTime}) {

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(AppearanceTest, WordWrapOffGivesTheMarginEmptiesUndoKeepsModifiedAndCaretAtStart) {
     start(true);
-    memo->replaceSelection(QStringLiteral("first paragraph\r\nsecond\r\n\r\nfourth"), true);
+    memo->replaceSelection(QStringLiteral("first paragraph\r\nsecond\r\n\r\nfourth"),
+                           platform::Undoable::Yes);
     ASSERT_TRUE(memo->canUndo());
     ASSERT_TRUE(memo->isModified());
     click("mnuWordWrap", &Appearance::mnuWordWrapClick);
@@ -91,7 +92,7 @@ TEST_F(AppearanceTest, ScrollBarsAreFixedAtStartUp) {
 TEST_F(AppearanceTest, TextThatLostTheMarginGetsItBackOnTheNextSelectionChange) {
     start(false);
     memo->setText(QStringLiteral("loaded\r\ntext"));
-    memo->replaceSelection(QStringLiteral("x"), true);
+    memo->replaceSelection(QStringLiteral("x"), platform::Undoable::Yes);
     memo->setTextIndent(0);
     memo->setSelection(3, 5);
     EXPECT_EQ(memo->textIndent(), NoWrapIndent);

@@ -55,7 +55,7 @@ protected:
     }
     void setText(const QString& text) {
         memo->setSelection(0, -1);
-        memo->replaceSelection(text, true);
+        memo->replaceSelection(text, platform::Undoable::Yes);
     }
     // The words underlined in view, once the checker has had its turn.
     QStringList underlined() {

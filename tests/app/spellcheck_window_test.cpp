@@ -42,7 +42,7 @@ protected:
     // Text the user typed, so the document has unsaved changes.
     void typeText(const QString& text) {
         memo->setSelection(-1, -1);
-        memo->replaceSelection(text, true);
+        memo->replaceSelection(text, platform::Undoable::Yes);
         ASSERT_TRUE(memo->isModified());
     }
     void spellCheck() { item(*window, "mnuSpellCheck")->trigger(); }

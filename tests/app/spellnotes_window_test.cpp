@@ -53,7 +53,7 @@ protected:
         window->show();
         memo = window->MainMemo();
         memo->setSelection(0, -1);
-        memo->replaceSelection(QString::fromUtf8(fixture(note)), true);
+        memo->replaceSelection(QString::fromUtf8(fixture(note)), platform::Undoable::Yes);
     }
     TWPSpellDlg& dialog() const {
         return *static_cast<TWPSpellDlg*>(window->spellDlg1()->dialog());
@@ -161,10 +161,10 @@ TEST_F(SpellNotesTest, AddressesPathsAndWordsWithDigitsAreSkippedUnlessTheSettin
     item(*window, "mnuSkipAddresses")->trigger();
     EXPECT_EQ(underlined(), QStringList());
     memo->setSelection(0, 0);
-    memo->replaceSelection(QStringLiteral("qqz://nmae.org "), true);
+    memo->replaceSelection(QStringLiteral("qqz://nmae.org "), platform::Undoable::Yes);
     EXPECT_EQ(underlined(), QStringList());
     memo->setSelection(0, 3);
-    memo->replaceSelection(QStringLiteral("qqz "), true);
+    memo->replaceSelection(QStringLiteral("qqz "), platform::Undoable::Yes);
     EXPECT_EQ(underlined(), (QStringList{"qqz", "nmae", "org"}));
 
     memo->setModified(false);

@@ -46,10 +46,10 @@ protected:
         window.memo->setClipboard(&clipboard);
         const Row& r = GetParam();
         if (r.undoable) {
-            window.memo->replaceSelection(QStringLiteral("typed"), true);
+            window.memo->replaceSelection(QStringLiteral("typed"), platform::Undoable::Yes);
             if (!*r.text) {
                 window.memo->setSelection(0, -1);
-                window.memo->replaceSelection(QString(), true);
+                window.memo->replaceSelection(QString(), platform::Undoable::Yes);
             }
         } else {
             window.memo->setText(QString::fromLatin1(r.text));
@@ -158,7 +158,7 @@ TEST_F(CommandStateTest, TextChangeTakesTheFocusBackUnlessTheKeeperHoldsIt) {
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         edit->setFocus();
-        window.memo->replaceSelection(QStringLiteral("x"), false);
+        window.memo->replaceSelection(QStringLiteral("x"), platform::Undoable::No);
         QWidget* const expected = keeps ? static_cast<QWidget*>(&dialog) : &window;
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == expected; }))
             << "keeps " << keeps;

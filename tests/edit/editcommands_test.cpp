@@ -16,7 +16,9 @@ using platform::MessageKind;
 class EditCommandsTest : public testing::Test {
 protected:
     EditCommandsTest() { window.memo->setClipboard(&clipboard); }
-    void typeText(const QString& text) { window.memo->replaceSelection(text, true); }
+    void typeText(const QString& text) {
+        window.memo->replaceSelection(text, platform::Undoable::Yes);
+    }
     bool enabled(const char* button) const { return window.button(button)->isEnabled(); }
 
     testsupport::FakeClipboard clipboard;

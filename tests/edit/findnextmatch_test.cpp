@@ -185,7 +185,7 @@ TEST_P(FindNextMatchTest, WorkedExample) {
             memo.setSelection(step.selection->start, step.selection->end);
             continue;
         case Step::Type:
-            memo.replaceSelection(step.what, true);
+            memo.replaceSelection(step.what, platform::Undoable::Yes);
             continue;
         }
         EXPECT_EQ(prompts.pending(), 0);
@@ -222,7 +222,7 @@ struct ReplaceFixture : testing::Test {
 TEST_F(ReplaceFixture, ReplacementThrewAwayTheUndoHistory) {
     memo.setText("one two");
     memo.setSelection(7, 7);
-    memo.replaceSelection(" three", true);
+    memo.replaceSelection(" three", platform::Undoable::Yes);
     edit::replaceMatches({"two", "2", {}, false}, state, host);
     EXPECT_EQ(memo.text(), "one 2 three");
     ASSERT_TRUE(memo.canUndo());

@@ -80,7 +80,7 @@ TEST(TCEBuffer, ModifiedMeansChangedSinceSetModifiedAndLeavesTheDocumentFlagAlon
     TCEBuffer buffer(control);
     EXPECT_FALSE(buffer.GetModified());
     control.setSelection(4, 4);
-    control.replaceSelection(" more", true);
+    control.replaceSelection(" more", platform::Undoable::Yes);
     EXPECT_TRUE(buffer.GetModified());
     buffer.SetModified(false);
     EXPECT_FALSE(buffer.GetModified());
@@ -95,7 +95,7 @@ TEST(TCEBuffer, ReloadAfterAnEditInsideTheWordRereadsItWhole) {
     TCEBuffer buffer(control);
     ASSERT_EQ(buffer.NextWord(), "abc");
     control.setSelection(4, 5);
-    control.replaceSelection("X", true);
+    control.replaceSelection("X", platform::Undoable::Yes);
     ASSERT_TRUE(buffer.GetModified());
     buffer.Reload();
     buffer.BackToWordStart();
@@ -113,7 +113,7 @@ TEST(TCEBuffer, TextGrownBeyondTheHeadroomIsReadWhole) {
         typed += " more";
     }
     control.setSelection(5, 5);
-    control.replaceSelection(typed + " last", true);
+    control.replaceSelection(typed + " last", platform::Undoable::Yes);
     buffer.Reload();
     EXPECT_GT(buffer.capacity(), firstCapacity);
     int words = 0;

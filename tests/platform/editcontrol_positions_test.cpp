@@ -85,7 +85,7 @@ TEST(EditControlMapping, MappingAfterTheTextShrankUnderTheLastAnswer) {
     memo.setText("ab\r\ncd");
     EXPECT_EQ(memo.toQt(6), 5);
     memo.setSelection(0, 2);
-    memo.replaceSelection("x\r\ny\r\nz", true);
+    memo.replaceSelection("x\r\ny\r\nz", platform::Undoable::Yes);
     EXPECT_EQ(memo.toWindows(memo.toQt(memo.textLength())), memo.textLength());
     EXPECT_EQ(memo.toQt(3), 2);
 }
@@ -180,10 +180,10 @@ TEST_F(MaximumLength, PasteThatWouldPassTheLimitInsertsNothing) {
 
 TEST_F(MaximumLength, ReplaceSelectionReportsRefusal) {
     fillTo(MemoEdit::MaxTextLength - 2);
-    EXPECT_FALSE(memo.replaceSelection("abc", false));
-    EXPECT_FALSE(memo.replaceSelection("\r\na", true));
+    EXPECT_FALSE(memo.replaceSelection("abc", platform::Undoable::No));
+    EXPECT_FALSE(memo.replaceSelection("\r\na", platform::Undoable::Yes));
     EXPECT_EQ(memo.textLength(), MemoEdit::MaxTextLength - 2);
-    EXPECT_TRUE(memo.replaceSelection("\n", false));
+    EXPECT_TRUE(memo.replaceSelection("\n", platform::Undoable::No));
     EXPECT_EQ(memo.textLength(), MemoEdit::MaxTextLength);
 }
 
@@ -196,7 +196,7 @@ TEST(EditControlReplace, UndoableReplacementCanBeUndone) {
     MemoEdit memo;
     memo.setText("hello world");
     memo.setSelection(6, 11);
-    ASSERT_TRUE(memo.replaceSelection("there", true));
+    ASSERT_TRUE(memo.replaceSelection("there", platform::Undoable::Yes));
     EXPECT_EQ(memo.text(), "hello there");
     EXPECT_EQ(memo.selection(), (Selection{11, 11}));
     EXPECT_TRUE(memo.isModified());
@@ -213,7 +213,7 @@ TEST(EditControlReplace, ReplacementWithoutUndoEmptiesTheHistory) {
     ASSERT_TRUE(memo.canUndo());
     memo.setModified(false);
     memo.setSelection(3, 5);
-    ASSERT_TRUE(memo.replaceSelection("     ", false));
+    ASSERT_TRUE(memo.replaceSelection("     ", platform::Undoable::No));
     EXPECT_EQ(memo.text(), "abc     defgh");
     EXPECT_EQ(memo.selection(), (Selection{8, 8}));
     EXPECT_TRUE(memo.isModified());

@@ -24,7 +24,7 @@ TEST(EditControlRevision, GrowsWithEveryChangeOfTheTextOnly) {
             bool changes;
         } steps[] = {
             {"select", [&] { control.setSelection(0, 4); }, false},
-            {"replace", [&] { control.replaceSelection("more", true); }, true},
+            {"replace", [&] { control.replaceSelection("more", platform::Undoable::Yes); }, true},
             {"clear Modified", [&] { control.setModified(false); }, false},
             {"type", [&] { QTest::keyClicks(widgets[i], "x"); }, true},
             {"undo", [&] { control.undo(); }, true},

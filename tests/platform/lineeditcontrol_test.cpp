@@ -44,7 +44,7 @@ TEST_F(LineEditFixture, FindsWithCaseAndWholeWord) {
 TEST_F(LineEditFixture, ReplacementWithoutUndoEmptiesTheHistory) {
     edit.setModified(false);
     control.setSelection(4, 9);
-    ASSERT_TRUE(control.replaceSelection("new", false));
+    ASSERT_TRUE(control.replaceSelection("new", platform::Undoable::No));
     EXPECT_EQ(control.text(), "The new the");
     EXPECT_EQ(control.selection(), (Selection{7, 7}));
     EXPECT_TRUE(control.isModified());
@@ -53,7 +53,7 @@ TEST_F(LineEditFixture, ReplacementWithoutUndoEmptiesTheHistory) {
 
 TEST_F(LineEditFixture, UndoableReplacementCanBeUndone) {
     control.setSelection(0, 3);
-    ASSERT_TRUE(control.replaceSelection("A", true));
+    ASSERT_TRUE(control.replaceSelection("A", platform::Undoable::Yes));
     EXPECT_EQ(control.text(), "A other the");
     ASSERT_TRUE(control.canUndo());
     control.undo();
@@ -62,7 +62,7 @@ TEST_F(LineEditFixture, UndoableReplacementCanBeUndone) {
 
 TEST_F(LineEditFixture, EmptyingTheUndoBufferKeepsSelectionAndModifiedFlag) {
     control.setSelection(0, 3);
-    ASSERT_TRUE(control.replaceSelection("A", true));
+    ASSERT_TRUE(control.replaceSelection("A", platform::Undoable::Yes));
     control.setSelection(6, 2);
     control.emptyUndoBuffer();
     EXPECT_FALSE(control.canUndo());
@@ -74,12 +74,12 @@ TEST_F(LineEditFixture, EmptyingTheUndoBufferKeepsSelectionAndModifiedFlag) {
 TEST_F(LineEditFixture, TextBeyondTheMaximumLengthIsRefusedWhole) {
     edit.setMaxLength(15);
     control.setSelection(13, 13);
-    EXPECT_FALSE(control.replaceSelection("abc", true));
+    EXPECT_FALSE(control.replaceSelection("abc", platform::Undoable::Yes));
     EXPECT_EQ(control.text(), "The other the");
     QGuiApplication::clipboard()->setText("abc");
     control.paste();
     EXPECT_EQ(control.text(), "The other the");
-    EXPECT_TRUE(control.replaceSelection("ab", false));
+    EXPECT_TRUE(control.replaceSelection("ab", platform::Undoable::No));
     EXPECT_EQ(control.text(), "The other theab");
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 void typeAt(FakeEditControl& control, int at, const QString& text) {
     control.setSelection(at, at);
-    control.replaceSelection(text, true);
+    control.replaceSelection(text, platform::Undoable::Yes);
 }
 
 TEST_F(SpellCheckTest, ASecondCheckWhileAQuestionWaitsIsRefusedQuietly) {
@@ -59,7 +59,7 @@ TEST_F(SpellCheckTest, ReplaceIsSkippedWhenTheUserChangedTheWordItself) {
         FakeEditControl control("the catt sat");
         replies = {{"catt", TSpellAction::saReplace, "cat", [&] {
                         control.setSelection(row.from, row.to);
-                        control.replaceSelection(row.typed, true);
+                        control.replaceSelection(row.typed, platform::Undoable::Yes);
                     }}};
         if (row.asked.size() > 1)
             replies.push_back({row.asked[1], TSpellAction::saSkip});

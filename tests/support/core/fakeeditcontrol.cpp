@@ -39,12 +39,12 @@ QString FakeEditControl::selectedText() const {
     return text_.mid(selection_.start, selection_.length());
 }
 
-bool FakeEditControl::replaceSelection(const QString& text, bool canUndo) {
+bool FakeEditControl::replaceSelection(const QString& text, platform::Undoable undoable) {
     const QString inserted = withCrLf(text);
     if (textLength() - selection_.length() + inserted.size() > maxLength_) {
         return false;
     }
-    if (canUndo) {
+    if (undoable == platform::Undoable::Yes) {
         undoText_ = text_;
         canUndo_ = true;
     }

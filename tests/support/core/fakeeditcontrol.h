@@ -18,12 +18,12 @@ public:
     void setText(const QString& text) override;
     void setSelection(int start, int end) override;
     QString selectedText() const override;
-    bool replaceSelection(const QString& text, bool canUndo) override;
+    bool replaceSelection(const QString& text, platform::Undoable undoable) override;
 
     void cut() override;
     void copy() override;
-    void paste() override { replaceSelection(clipboard_, true); }
-    void clearSelection() override { replaceSelection(QString(), true); }
+    void paste() override { replaceSelection(clipboard_, platform::Undoable::Yes); }
+    void clearSelection() override { replaceSelection(QString(), platform::Undoable::Yes); }
     void undo() override;
     void emptyUndoBuffer() override { canUndo_ = false; }
 
