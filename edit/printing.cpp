@@ -156,7 +156,7 @@ void Printing::PrintFormatted(PrintDialog dialog) {
         // A file the print dialog names was confirmed there, also when it exists.
         keptFile_.clear();
         device.setCopyCount(1);
-        if (!host_.dialogs.print(device, false))
+        if (!host_.dialogs.print(device, platform::PrintRange::AllPages))
             return;
         keepSetupPaper(device);
         copies = std::max(1, device.copyCount());

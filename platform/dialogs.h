@@ -11,6 +11,9 @@ class QPrinter;
 
 namespace platform {
 
+// What the print dialog offers to print: all pages, or the selection alone.
+enum class PrintRange { AllPages, Selection };
+
 struct OpenFileRequest {
     QString title;
     QString defaultExt;
@@ -50,7 +53,7 @@ public:
     chooseFont(const FontChoice& initial, const std::function<void(const FontChoice&)>& apply) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     // The print dialog for `printer`; copies and range choices are left on the printer.
-    virtual bool print(QPrinter& printer, bool selectionOnly) = 0;
+    virtual bool print(QPrinter& printer, PrintRange range) = 0;
     virtual bool printerSetup(QPrinter& printer) = 0;
     // Shows the pages that `paint` draws on the printer it is given, until the user closes it.
     // True when it was closed by its Print button: the caller prints, as Print would.

@@ -58,7 +58,7 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
     return dialog.selectedColor();
 }
 
-bool QtDialogs::print(QPrinter& printer, bool selectionOnly) {
+bool QtDialogs::print(QPrinter& printer, PrintRange range) {
     QPrintDialog dialog(&printer, parent_);
     // Print to file stays: it is the PDF entry, how many Linux users print.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -68,8 +68,9 @@ bool QtDialogs::print(QPrinter& printer, bool selectionOnly) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // Copies are printed one after the other, each whole: always collated.
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOnly);
-    printer.setPrintRange(selectionOnly ? QPrinter::Selection : QPrinter::AllPages);
+    const bool selection = range == PrintRange::Selection;
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+    printer.setPrintRange(selection ? QPrinter::Selection : QPrinter::AllPages);
     sayWhenNoPrinter(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

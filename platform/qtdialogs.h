@@ -19,7 +19,7 @@ public:
     chooseFont(const FontChoice& initial,
                const std::function<void(const FontChoice&)>& apply) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    bool print(QPrinter& printer, bool selectionOnly) override;
+    bool print(QPrinter& printer, PrintRange range) override;
     bool printerSetup(QPrinter& printer) override;
     bool printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 

@@ -136,8 +136,8 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor& initial) {
     return e ? e->color : std::nullopt;
 }
 
-bool ScriptedDialogs::print(QPrinter& printer, bool selectionOnly) {
-    printRequests_.push_back(selectionOnly);
+bool ScriptedDialogs::print(QPrinter& printer, platform::PrintRange range) {
+    printRequests_.push_back(range);
     const auto e = take(Kind::Print);
     if (!e)
         return false;

@@ -41,7 +41,7 @@ public:
     chooseFont(const platform::FontChoice& initial,
                const std::function<void(const platform::FontChoice&)>& apply) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
-    bool print(QPrinter& printer, bool selectionOnly) override;
+    bool print(QPrinter& printer, platform::PrintRange range) override;
     bool printerSetup(QPrinter& printer) override;
     bool printPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
@@ -55,8 +55,8 @@ public:
     const std::vector<platform::SaveFileRequest>& saveRequests() const { return saveRequests_; }
     const std::vector<platform::FontChoice>& fontRequests() const { return fontRequests_; }
     const std::vector<QColor>& colorRequests() const { return colorRequests_; }
-    // The selectionOnly flag of each print dialog.
-    const std::vector<bool>& printRequests() const { return printRequests_; }
+    // The range each print dialog offered.
+    const std::vector<platform::PrintRange>& printRequests() const { return printRequests_; }
 
 private:
     struct Expectation {
@@ -78,7 +78,7 @@ private:
     std::vector<platform::SaveFileRequest> saveRequests_;
     std::vector<platform::FontChoice> fontRequests_;
     std::vector<QColor> colorRequests_;
-    std::vector<bool> printRequests_;
+    std::vector<platform::PrintRange> printRequests_;
 };
 
 QString toString(ScriptedDialogs::Kind kind);
