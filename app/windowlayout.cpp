@@ -46,6 +46,9 @@ int widestOf(const QLabel* panel, const QStringList& texts) {
 // font. Each text is measured once, though the fields share most of them.
 class NumberWidths {
 public:
+    // Padded numbers below 10 have a leading zero.
+    enum class Digits { Padded, Unpadded };
+
     explicit NumberWidths(const QLabel* panel) {
         const QFontMetrics metrics = panel->fontMetrics();
         for (int n = 0; n < 100; ++n)
@@ -55,10 +58,10 @@ public:
             single_[n] = metrics.horizontalAdvance(QString::number(n));
     }
     // The widest of the numbers from `first` to `last` (0 to 99; 1 up without a leading zero).
-    int widest(int first, int last, bool leadingZero) const {
+    int widest(int first, int last, Digits digits) const {
         int widest = 0;
         for (int n = first; n <= last; ++n)
-            widest = qMax(widest, leadingZero || n >= 10 ? padded_[n] : single_[n]);
+            widest = qMax(widest, digits == Digits::Padded || n >= 10 ? padded_[n] : single_[n]);
         return widest;
     }
 
@@ -179,10 +182,11 @@ void WindowLayout::applySmallScreen() {
 void WindowLayout::fitClockPanel(const QString& dateSeparator, const QString& timeSeparator) {
     // Digits need not share one width: each field is measured at its widest value. The panel
     // shows "M/DD/YY   H:MM AM/PM".
+    using enum NumberWidths::Digits;
     const NumberWidths numbers(pnlDateTime);
-    const int width = numbers.widest(1, 12, false) + numbers.widest(1, 31, true) +
-                      numbers.widest(0, 99, true) + numbers.widest(1, 12, false) +
-                      numbers.widest(0, 59, true) + 2 * widestOf(pnlDateTime, {dateSeparator}) +
+    const int width = numbers.widest(1, 12, Unpadded) + numbers.widest(1, 31, Padded) +
+                      numbers.widest(0, 99, Padded) + numbers.widest(1, 12, Unpadded) +
+                      numbers.widest(0, 59, Padded) + 2 * widestOf(pnlDateTime, {dateSeparator}) +
                       widestOf(pnlDateTime, {timeSeparator}) +
                       widestOf(pnlDateTime, {QStringLiteral("    ")}) +
                       widestOf(pnlDateTime, {QStringLiteral("AM"), QStringLiteral("PM")});
