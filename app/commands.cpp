@@ -87,7 +87,7 @@ Commands::Commands(QWidget* owner, QMenuBar* menuBar, QWidget* toolbar) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setEnabled(def.init != InitState::Disabled);
         buttons_.insert(name, b);
-        handledButtons_.push_back({b, def.handler});
+        handledButtons_.push_back({b, def.handler.member()});
     }
 }
 
@@ -126,8 +126,8 @@ void Commands::addItems(QWidget* owner, QMenu* menu, std::span<const ItemDef> it
         }
         menu->addAction(a);
         items_.insert(a->objectName(), a);
-        if (def.handler)
-            handledItems_.push_back({a, def.handler});
+        if (def.handler.given())
+            handledItems_.push_back({a, def.handler.member()});
     }
 }
 

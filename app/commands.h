@@ -28,11 +28,11 @@ public:
     // A widget and the handler its row names.
     struct HandledItem {
         QAction* item;
-        Handler handler;
+        Handler::Member handler;
     };
     struct HandledButton {
         QToolButton* button;
-        Handler handler;
+        Handler::Member handler;
     };
 
     // Fills `menuBar`, and `toolbar` with the speed buttons at x = 6 + 28 n, y 4. The popup menu

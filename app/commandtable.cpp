@@ -267,7 +267,7 @@ constexpr bool handledAsItActs(std::span<const ItemDef> items) {
         const bool acts =
             item.name && item.submenu.empty() &&
             (item.checkMark == CheckMark::None || item.checkMark == CheckMark::Switch);
-        if (acts != (item.handler != nullptr) || !handledAsItActs(item.submenu))
+        if (acts != item.handler.given() || !handledAsItActs(item.submenu))
             return false;
     }
     return true;
@@ -282,7 +282,7 @@ constexpr bool handledAsItActs(std::span<const MenuDef> menus) {
 
 constexpr bool everyButtonHandled(std::span<const ButtonDef> buttons) {
     for (const ButtonDef& button : buttons)
-        if (!button.handler)
+        if (!button.handler.given())
             return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <span>
 
 namespace app {
@@ -15,7 +16,24 @@ class TMainQuelm95;
 
 // A command's handler: a member of the window that hands the work to the collaborator owning it.
 // Menu items, popup items and toolbar buttons of one command name the same handler.
-using Handler = void (TMainQuelm95::*)();
+class Handler {
+public:
+    using Member = void (TMainQuelm95::*)();
+
+    constexpr Handler() = default;
+    // Implicit, so that a row names its handler as `&TMainQuelm95::mnuSaveClick`.
+    constexpr Handler(Member member) : member_(member), given_(true) {}
+    Handler(std::nullptr_t) = delete;
+
+    constexpr bool given() const { return given_; }
+    constexpr Member member() const { return member_; }
+
+private:
+    Member member_ = nullptr;
+    // Apart from member_: under UBSan, GCC cannot compare a member pointer with null at compile
+    // time, where the table's check runs.
+    bool given_ = false;
+};
 
 enum class InitState { Normal, Checked, Disabled };
 
@@ -32,8 +50,8 @@ struct ItemDef {
     const char* shortcut = "";
     // Short part, "|", long part; a hint without "|" is both.
     const char* hint = "";
-    // Null exactly for a separator, a submenu, a setting and a radio item.
-    Handler handler = nullptr;
+    // None exactly for a separator, a submenu, a setting and a radio item.
+    Handler handler = {};
     InitState init = InitState::Normal;
     CheckMark checkMark = CheckMark::None;
     // The items of the submenu this item opens; empty for a command.
@@ -52,7 +70,7 @@ struct ButtonDef {
     // Freedesktop icon name tried first, then our own glyph in the resources.
     const char* themeIcon = nullptr;
     const char* glyph = nullptr;
-    Handler handler = nullptr;
+    Handler handler = {};
     InitState init = InitState::Normal;
 };
 
