@@ -300,7 +300,8 @@ TEST_F(AccessibilityTest, PanelChangesAreAnnouncedAsTextChanges) {
         QLabel* panel;
         std::function<void()> change;
     } changes[] = {
-        {l.pnlChars, [&] { l.MainMemo->replaceSelection(QStringLiteral("abc"), true); }},
+        {l.pnlChars,
+         [&] { l.MainMemo->replaceSelection(QStringLiteral("abc"), platform::Undoable::Yes); }},
         {l.lblStatusBar,
          [&] {
              QStatusTipEvent tip(QStringLiteral("Saved"));
