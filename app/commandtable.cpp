@@ -219,16 +219,16 @@ constexpr MenuDef mainMenus[] = {
 };
 
 constexpr ItemDef popupItems[] = {
-    {.name = "popUndo", .caption = "Undo", .handler = &TMainQuelm95::mnuUndoClick},
+    {.name = "popUndo", .caption = "Undo", .handler = &TMainQuelm95::popUndoClick},
     Separator,
     {.name = "ClearClipboard1",
      .caption = "ClearClipboard",
-     .handler = &TMainQuelm95::mnuClearClipboardClick},
+     .handler = &TMainQuelm95::ClearClipboard1Click},
     Separator,
-    {.name = "popCut", .caption = "Cut", .handler = &TMainQuelm95::mnuCutClick},
-    {.name = "popCopy", .caption = "Copy", .handler = &TMainQuelm95::mnuCopyClick},
-    {.name = "popPaste", .caption = "Paste", .handler = &TMainQuelm95::mnuPasteClick},
-    {.name = "popDelete", .caption = "Delete", .handler = &TMainQuelm95::mnuDeleteClick},
+    {.name = "popCut", .caption = "Cut", .handler = &TMainQuelm95::popCutClick},
+    {.name = "popCopy", .caption = "Copy", .handler = &TMainQuelm95::popCopyClick},
+    {.name = "popPaste", .caption = "Paste", .handler = &TMainQuelm95::popPasteClick},
+    {.name = "popDelete", .caption = "Delete", .handler = &TMainQuelm95::popDeleteClick},
     Separator,
     {.name = "Help1",
      .caption = "Help",

@@ -102,6 +102,12 @@ public:
     void mnuDeleteClick();
     void mnuInsertDateClick();
     void mnuInsertTimeClick();
+    void popUndoClick();
+    void ClearClipboard1Click();
+    void popCutClick();
+    void popCopyClick();
+    void popPasteClick();
+    void popDeleteClick();
     void mnuFindClick();
     void mnuReplaceClick();
     void mnuSpellCheckClick();

@@ -133,7 +133,7 @@ void TMainQuelm95::mnuPrintSetupClick() {
     printing_->PrintSetup();
 }
 
-// Edit commands, from the menu, the popup menu and the toolbar.
+// Edit commands, from the menu and the toolbar.
 void TMainQuelm95::mnuUndoClick() {
     editCommands_->Undo();
 }
@@ -160,6 +160,26 @@ void TMainQuelm95::mnuInsertDateClick() {
 }
 void TMainQuelm95::mnuInsertTimeClick() {
     editCommands_->InsertTime();
+}
+
+// The popup menu's edit items have handlers of their own that do what the menu's do.
+void TMainQuelm95::popUndoClick() {
+    editCommands_->Undo();
+}
+void TMainQuelm95::ClearClipboard1Click() {
+    editCommands_->ClearClipboard();
+}
+void TMainQuelm95::popCutClick() {
+    editCommands_->Cut();
+}
+void TMainQuelm95::popCopyClick() {
+    editCommands_->Copy();
+}
+void TMainQuelm95::popPasteClick() {
+    editCommands_->Paste();
+}
+void TMainQuelm95::popDeleteClick() {
+    editCommands_->Delete();
 }
 
 // Find and replace; spell check and word count.
