@@ -5,12 +5,7 @@
 # what the bridge is sent. Skips (77) without dbus-run-session or the AT-SPI bus launcher.
 set -euo pipefail
 test_program=$1
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && { launcher=$candidate; break; }
-done
-[ -n "$launcher" ] || { echo "skipped: at-spi-bus-launcher missing"; exit 77; }
-command -v dbus-run-session >/dev/null || { echo "skipped: dbus-run-session missing"; exit 77; }
+. "$(dirname "$0")/atspi.sh"
 . "$(dirname "$0")/xsession.sh"
 export XDG_RUNTIME_DIR="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -22,4 +17,4 @@ dbus-run-session -- bash -c '
     "$2" --gtest_filter="AccessibilityTest.*" || status=$?
     kill "$launcher"
     wait "$launcher" 2>/dev/null || true
-    exit "$status"' accessibility-bus "$launcher" "$test_program"
+    exit "$status"' accessibility-bus "$atspi_launcher" "$test_program"

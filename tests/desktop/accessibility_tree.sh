@@ -5,12 +5,7 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && { launcher=$candidate; break; }
-done
-[ -n "$launcher" ] || { echo "skipped: at-spi-bus-launcher missing"; exit 77; }
-command -v dbus-run-session >/dev/null || { echo "skipped: dbus-run-session missing"; exit 77; }
+. "$here/atspi.sh"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi missing"; exit 77; }
 . "$here/xsession.sh"
 mkdir -p "$work/config" "$work/data"
@@ -29,4 +24,4 @@ dbus-run-session -- bash -c '
     activate_window THREE.TXT && /usr/bin/python3 "$1/accessibility_tree.py" || status=$?
     kill "$program" "$launcher"
     wait "$program" "$launcher" 2>/dev/null || true
-    exit "$status"' accessibility-tree "$here" "$launcher" "$program" "$work/three.txt"
+    exit "$status"' accessibility-tree "$here" "$atspi_launcher" "$program" "$work/three.txt"
