@@ -14,26 +14,6 @@ recovery="$work/data/Quelm97/recovery"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The id of the first window whose name matches, after up to 30 s.
-window() {
-    local id=""
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    fail "no window named $1"
-}
-
-# Raises and focuses the window named like $1; a window just mapped may refuse at first.
-activate() {
-    for _ in $(seq 50); do
-        xdotool windowactivate --sync "$(window "$1")" 2>/dev/null && return 0
-        sleep 0.1
-    done
-    fail "cannot activate $1"
-}
-
 # Waits until a live recovery file holds `text` (as UTF-8).
 recovery_holds() {
     for _ in $(seq 300); do
@@ -52,7 +32,7 @@ start() {
 }
 
 focus_text() {
-    activate '^Quelm97 - '
+    activate_window '^Quelm97 - '
     sleep 0.3
     xdotool key ctrl+End
 }
@@ -70,9 +50,9 @@ type_kill_restore() {
     kill -9 "$pid"
     wait "$pid" 2>/dev/null || true
     start "$@"
-    activate '^Confirm$'
+    activate_window '^Confirm$'
     xdotool key alt+y
-    window '^Quelm97 - ' >/dev/null
+    wait_window '^Quelm97 - ' >/dev/null
     sleep 0.5
 }
 
@@ -88,7 +68,7 @@ ended() {
 # Untitled: Save As writes the restored text.
 type_kill_restore 'Draft after kill, 5 EUR'
 xdotool key ctrl+a
-activate 'Save'
+activate_window 'Save'
 sleep 0.3
 xdotool type --delay 10 -- "$work/docs/untitled.txt"
 xdotool key Return
