@@ -15,7 +15,7 @@ class TMainQuelm95;
 // names a handler, and a misspelt handler is no member of the window.
 
 // A command's handler: a member of the window that hands the work to the collaborator owning it.
-// Menu items, popup items and toolbar buttons of one command name the same handler.
+// A menu item and its toolbar button name the same handler.
 class Handler {
 public:
     using Member = void (TMainQuelm95::*)();
