@@ -8,17 +8,10 @@
 #include "app/historyfile.h"
 #include "app/mainwindow.h"
 #include "app/program.h"
+#include "app/qtservices.h"
 #include "platform/core/checkedfilewriter.h"
-#include "platform/core/inisettingsbackend.h"
-#include "platform/core/qteventpump.h"
 #include "platform/helpwindow.h"
 #include "platform/memoedit.h"
-#include "platform/qtclipboard.h"
-#include "platform/qtdialogs.h"
-#include "platform/qthelpviewer.h"
-#include "platform/qtprompts.h"
-#include "platform/qtshell.h"
-#include "platform/qtsystem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,9 +40,10 @@ public:
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
         for (const auto& [entry, value] :
              {std::pair{"Autoload", "0"}, {"RecoverUnsaved", "0"}, {"BackupInterval", "1"}})
-            settings.writeText(ProgramTitle, QString::fromLatin1(entry),
-                               QString::fromLatin1(value));
-        settings.writeText(ProgramTitle, QStringLiteral("BackupHistory"), QString::number(history));
+            qt.settings.writeText(ProgramTitle, QString::fromLatin1(entry),
+                                  QString::fromLatin1(value));
+        qt.settings.writeText(ProgramTitle, QStringLiteral("BackupHistory"),
+                              QString::number(history));
         QFile file(document());
         if (file.open(QIODevice::WriteOnly))
             file.write(nearLimitText().toUtf8());
@@ -57,15 +51,8 @@ public:
     QString document() const { return dir.filePath(QStringLiteral("notes.txt")); }
 
     QTemporaryDir dir;
-    platform::QtPrompts prompts;
-    platform::QtDialogs dialogs;
-    platform::QtShell shell;
-    platform::QtHelpViewer help;
-    platform::QtSystem system;
-    platform::QtClipboard clipboard;
-    platform::IniSettingsBackend settings{dir.filePath(QStringLiteral("Orvane.ini"))};
-    platform::QtEventPump events;
-    Services services{prompts, dialogs, shell, help, system, clipboard, settings, events};
+    QtServices qt{dir.filePath(QStringLiteral("Orvane.ini"))};
+    Services services = qt.services();
 };
 
 void typingWithTicks(benchmark::State& state) {
