@@ -9,25 +9,12 @@ set -euo pipefail
 program=$1
 part=$2
 here=$(dirname "$0")
-. "$here/xsession.sh"
-. "$here/cupsd.sh"
+. "$here/printsession.sh"
 cups_add_queue Capture default
-
-for tool in pdfinfo pdftotext; do
-    command -v "$tool" >/dev/null || cups_unavailable "$tool missing (Debian poppler-utils)"
-done
-
-mkdir -p "$work/config" "$work/data" "$work/docs"
-printf '[Quelm97]\nAutoload=0\n' >"$work/config/Orvane.ini"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Opens `document` in the program and Ctrl+P's Print dialog over it.
 open_print_dialog() {
-    "$program" "$1" >>"$work/program.log" 2>&1 &
-    pids+=($!)
-    activate_window '^Quelm97 - '
+    start_program "$1"
     xdotool key ctrl+p
     activate_window '^Print$'
 }
